@@ -1,0 +1,29 @@
+# Sourced by the other scripts: installs what the build needs when it is missing, then
+# configures. A fresh Debian 12 machine has a compiler and CMake but no Qt.
+
+packages=(
+    cmake g++ make
+    qt6-base-dev
+    fonts-dejavu-core # the face the window and figure are drawn with
+    xvfb xauth        # real-window tests
+)
+
+install_missing()
+{
+    local missing=()
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' \
+            || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
+        "${missing[@]}"
+}
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+install_missing "${packages[@]}"
+jobs=$(nproc)

@@ -1,0 +1,286 @@
+#include "frmprincipal.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList entradas{"txta", "txtb", "txtP", "txtM"};
+// In the order of the results' usual listing: A, B, Ma, Mb, Va, Vb.
+const QStringList saidas{"txtRa", "txtRb", "txtMa", "txtMb", "txtVa", "txtVb"};
+
+const QColor azul(0, 0, 255);
+const QColor vermelho(255, 0, 0);
+
+using Passos = QList<std::pair<QString, QString>>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Passos)
+
+class TstFrmPrincipal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void resultados_data();
+    void resultados();
+    void edicao_data();
+    void edicao();
+    void ordemDeEscrita();
+    void colarSubstituiTudo();
+    void falhaMantemSaidas_data();
+    void falhaMantemSaidas();
+    void avisoSemCalculo();
+
+private:
+    QLineEdit *caixa(const QString &nome) const;
+    QString textoDasSaidas() const;
+    void preencher(const QStringList &textos);
+    void apagar(const QString &nome);
+    void colar(const QString &nome, const QString &texto);
+
+    std::unique_ptr<frmPrincipal> janela;
+};
+
+void TstFrmPrincipal::init()
+{
+    janela = std::make_unique<frmPrincipal>();
+    janela->setLocale(QLocale::c());
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+}
+
+void TstFrmPrincipal::cleanup()
+{
+    janela.reset();
+}
+
+QLineEdit *TstFrmPrincipal::caixa(const QString &nome) const
+{
+    auto *encontrada = janela->findChild<QLineEdit *>(nome);
+    if (!encontrada)
+        qFatal("no line edit named %s", qPrintable(nome));
+    return encontrada;
+}
+
+// The six output texts joined by blanks, A B Ma Mb Va Vb.
+QString TstFrmPrincipal::textoDasSaidas() const
+{
+    QStringList textos;
+    for (const QString &nome : saidas)
+        textos << caixa(nome)->text();
+    return textos.join(' ');
+}
+
+void TstFrmPrincipal::preencher(const QStringList &textos)
+{
+    for (qsizetype i = 0; i < entradas.size(); ++i)
+        QTest::keyClicks(caixa(entradas[i]), textos[i]);
+}
+
+void TstFrmPrincipal::apagar(const QString &nome)
+{
+    QLineEdit *c = caixa(nome);
+    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(c, Qt::Key_Backspace);
+}
+
+void TstFrmPrincipal::colar(const QString &nome, const QString &texto)
+{
+    QApplication::clipboard()->setText(texto);
+    QLineEdit *c = caixa(nome);
+    QTest::keyClick(c, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+}
+
+void TstFrmPrincipal::resultados_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("dados");
+    QTest::addColumn<QString>("esperado");
+
+    QTest::newRow("force only") << "C" << QStringList{"2", "3", "10", "0"}
+                                << "6.00 4.00 12.00 12.00 6.00 -4.00";
+    QTest::newRow("force and moment")
+        << "C" << QStringList{"2", "3", "10", "5"} << "5.00 5.00 10.00 15.00 5.00 -5.00";
+    QTest::newRow("moment reverses A")
+        << "C" << QStringList{"2", "3", "10", "50"} << "-4.00 14.00 -8.00 42.00 -4.00 -14.00";
+    QTest::newRow("moment only") << "C" << QStringList{"4", "6", "0", "10"}
+                                 << "-1.00 1.00 -4.00 6.00 -1.00 -1.00";
+    QTest::newRow("negative moment")
+        << "C" << QStringList{"2.5", "7.5", "12", "-6"} << "9.60 2.40 24.00 18.00 9.60 -2.40";
+    QTest::newRow("thirds") << "C" << QStringList{"1", "2", "1", "0"}
+                            << "0.67 0.33 0.67 0.67 0.67 -0.33";
+    // Vb is minus a zero B, shown without its sign.
+    QTest::newRow("load at right support")
+        << "C" << QStringList{"3", "0", "10", "0"} << "0.00 10.00 0.00 0.00 0.00 -10.00";
+    QTest::newRow("load at left support")
+        << "C" << QStringList{"0", "3", "10", "0"} << "10.00 0.00 0.00 0.00 10.00 0.00";
+    QTest::newRow("decimal comma")
+        << "pt_BR" << QStringList{"2,5", "7,5", "12", "-6"} << "9,60 2,40 24,00 18,00 9,60 -2,40";
+}
+
+void TstFrmPrincipal::resultados()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, dados);
+    QFETCH(QString, esperado);
+
+    janela->setLocale(QLocale(locale));
+    preencher(dados);
+    QCOMPARE(textoDasSaidas(), esperado);
+}
+
+// Each step is "box:keys" typed into that box, "box:<clear>" or "box:<paste>text", paired with
+// the outputs expected after it, so a step that must change nothing shows it.
+void TstFrmPrincipal::edicao_data()
+{
+    QTest::addColumn<Passos>("passos");
+
+    // Outputs: none yet, and those for a = 2, b = 3 with the P and M named.
+    const QString nada = "     ";
+    const QString p10m5 = "5.00 5.00 10.00 15.00 5.00 -5.00";
+    const QString p10m50 = "-4.00 14.00 -8.00 42.00 -4.00 -14.00";
+    const QString p10m0 = "6.00 4.00 12.00 12.00 6.00 -4.00";
+    const QString p1m0 = "0.60 0.40 1.20 1.20 0.60 -0.40";
+    const QString p10mMinus5 = "7.00 3.00 14.00 9.00 7.00 -3.00";
+    const Passos preencher{
+        {"txta:2", nada}, {"txtb:3", nada}, {"txtP:10", nada}, {"txtM:5", p10m5}};
+
+    QTest::newRow("nothing until all four hold text") << preencher;
+    QTest::newRow("every keystroke recalculates") << Passos{
+        {"txta:2", nada}, {"txtb:3", nada}, {"txtM:0", nada}, {"txtP:1", p1m0}, {"txtP:0", p10m0}};
+    QTest::newRow("a further digit recalculates at once") << preencher + Passos{{"txtM:0", p10m50}};
+    QTest::newRow("clearing keeps the outputs, typing again recalculates") << preencher
+            + Passos{{"txtM:<clear>", p10m5}, {"txtP:<clear>", p10m5}, {"txtP:10", p10m5},
+                {"txtM:0", p10m0}};
+    QTest::newRow("backspace to empty keeps the outputs") << preencher + Passos{{"txtM:\b", p10m5}};
+    QTest::newRow("a blank counts as filled but is no number") << Passos{
+        {"txta:2", nada}, {"txtb:3", nada}, {"txtP:10", nada}, {"txtM: ", nada}, {"txtM:5", p10m5}};
+    QTest::newRow("paste replaces a whole input") << preencher + Passos{{"txtM:<paste>50", p10m50}};
+    QTest::newRow("sign typed on the way to a negative value")
+        << preencher + Passos{{"txtM:<clear>", p10m5}, {"txtM:-", p10m5}, {"txtM:5", p10mMinus5}};
+}
+
+void TstFrmPrincipal::edicao()
+{
+    QFETCH(Passos, passos);
+
+    for (const auto &[passo, esperado] : passos) {
+        const QString nome = passo.section(':', 0, 0);
+        const QString acao = passo.section(':', 1);
+        if (acao == "<clear>")
+            apagar(nome);
+        else if (acao.startsWith("<paste>"))
+            colar(nome, acao.mid(7));
+        else
+            QTest::keyClicks(caixa(nome), acao);
+        QVERIFY2(textoDasSaidas() == esperado,
+            qPrintable(QString("after %1: \"%2\"").arg(passo, textoDasSaidas())));
+    }
+}
+
+void TstFrmPrincipal::ordemDeEscrita()
+{
+    QStringList escritas;
+    for (const QString &nome : saidas)
+        connect(
+            caixa(nome), &QLineEdit::textChanged, this, [&escritas, nome] { escritas << nome; });
+
+    preencher({"2", "3", "10", "5"});
+    QCOMPARE(escritas, (QStringList{"txtVa", "txtVb", "txtRa", "txtRb", "txtMa", "txtMb"}));
+}
+
+void TstFrmPrincipal::colarSubstituiTudo()
+{
+    preencher({"2", "3", "10", "5"});
+    QSignalSpy escritas(caixa("txtVa"), &QLineEdit::textChanged);
+    colar("txtP", "20");
+    QCOMPARE(escritas.size(), 1);
+    QCOMPARE(textoDasSaidas(), "11.00 9.00 22.00 27.00 11.00 -9.00");
+}
+
+// From valid data, one box is cleared and the text typed; the outputs must stay as they were
+// just before its last keystroke, and the listed boxes turn red until the text is mended.
+void TstFrmPrincipal::falhaMantemSaidas_data()
+{
+    QTest::addColumn<QStringList>("inicio");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QStringList>("vermelhas");
+
+    const QStringList inicio{"2", "3", "10", "5"};
+    QTest::newRow("lone minus") << inicio << "txtM"
+                                << "-" << QStringList{"txtM"};
+    QTest::newRow("lone point") << inicio << "txtP"
+                                << "." << QStringList{"txtP"};
+    QTest::newRow("exponent without digits") << inicio << "txtP"
+                                             << "1e" << QStringList{"txtP"};
+    QTest::newRow("letters") << inicio << "txta"
+                             << "x" << QStringList{"txta"};
+    QTest::newRow("group separator") << inicio << "txtP"
+                                     << "1,0" << QStringList{"txtP"};
+    QTest::newRow("infinity") << inicio << "txtM"
+                              << "inf" << QStringList{"txtM"};
+    QTest::newRow("too large for a float") << inicio << "txtP"
+                                           << "1e39" << QStringList{"txtP"};
+    QTest::newRow("zero span") << inicio << "txta"
+                               << "-3" << QStringList{"txta", "txtb"};
+    QTest::newRow("zero span from b") << inicio << "txtb"
+                                      << "-2" << QStringList{"txta", "txtb"};
+    // Mb = b B passes the largest float once P reaches 3e38.
+    QTest::newRow("result overflows") << QStringList{"1", "2", "10", "3e38"} << "txtP"
+                                      << "3e38" << QStringList{};
+}
+
+void TstFrmPrincipal::falhaMantemSaidas()
+{
+    QFETCH(QStringList, inicio);
+    QFETCH(QString, nome);
+    QFETCH(QString, texto);
+    QFETCH(QStringList, vermelhas);
+
+    preencher(inicio);
+    const QString original = caixa(nome)->text();
+    apagar(nome);
+    QTest::keyClicks(caixa(nome), texto.chopped(1));
+    const QString antes = textoDasSaidas();
+    QTest::keyClicks(caixa(nome), texto.right(1));
+
+    QCOMPARE(textoDasSaidas(), antes);
+    for (const QString &entrada : entradas) {
+        const QColor esperada = vermelhas.contains(entrada) ? vermelho : azul;
+        QVERIFY2(caixa(entrada)->palette().color(QPalette::Text) == esperada, qPrintable(entrada));
+    }
+
+    apagar(nome);
+    QTest::keyClicks(caixa(nome), original);
+    for (const QString &entrada : entradas)
+        QCOMPARE(caixa(entrada)->palette().color(QPalette::Text), azul);
+}
+
+// The cue follows the text even while another box is empty and nothing is computed.
+void TstFrmPrincipal::avisoSemCalculo()
+{
+    QTest::keyClicks(caixa("txta"), "2");
+    QTest::keyClicks(caixa("txtM"), "-");
+    QCOMPARE(caixa("txtM")->palette().color(QPalette::Text), vermelho);
+    QTest::keyClicks(caixa("txtM"), "5");
+    QCOMPARE(caixa("txtM")->palette().color(QPalette::Text), azul);
+    QTest::keyClicks(caixa("txtb"), "-2");
+    QCOMPARE(caixa("txta")->palette().color(QPalette::Text), vermelho);
+    QCOMPARE(caixa("txtb")->palette().color(QPalette::Text), vermelho);
+    QCOMPARE(textoDasSaidas(), "     ");
+}
+
+QTEST_MAIN(TstFrmPrincipal)
+#include "tst_frmprincipal.moc"

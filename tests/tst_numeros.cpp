@@ -1,0 +1,202 @@
+#include "numeros.h"
+
+#include <QTest>
+
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+
+class TstNumeros : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lerNumero_data();
+    void lerNumero();
+    void rejeitar_data();
+    void rejeitar();
+    void formatarSaida_data();
+    void formatarSaida();
+};
+
+void TstNumeros::lerNumero_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<float>("esperado");
+
+    QTest::newRow("integer") << "C"
+                             << "5" << 5.0f;
+    QTest::newRow("minus") << "C"
+                           << "-5" << -5.0f;
+    QTest::newRow("plus") << "C"
+                          << "+5" << 5.0f;
+    QTest::newRow("decimal point") << "C"
+                                   << "2.5" << 2.5f;
+    QTest::newRow("blanks around") << "C"
+                                   << " \t2.5  " << 2.5f;
+    QTest::newRow("no integer digits") << "C"
+                                       << ".5" << 0.5f;
+    QTest::newRow("no decimals yet") << "C"
+                                     << "5." << 5.0f;
+    QTest::newRow("exponent") << "C"
+                              << "1e5" << 1e5f;
+    QTest::newRow("capital exponent, signed") << "C"
+                                              << "-1.5E-3" << -1.5e-3f;
+    QTest::newRow("nearest float") << "C"
+                                   << "0.1" << 0.1f;
+    // Through a double this lands on the tie 1 + 2^-24 and rounds to even, to 1.
+    QTest::newRow("rounded once, not twice")
+        << "C"
+        << "1.00000005960464477539062500000001" << 0x1.000002p+0f;
+    QTest::newRow("largest float") << "C"
+                                   << "3.4028235e38" << FLT_MAX;
+    QTest::newRow("just below overflow") << "C"
+                                         << "340282356779733661637539395458142568447" << FLT_MAX;
+    QTest::newRow("subnormal") << "C"
+                               << "1e-40" << 0x1.16c2p-133f;
+    QTest::newRow("underflow to zero") << "C"
+                                       << "1e-50" << 0.0f;
+    QTest::newRow("underflow keeps sign") << "C"
+                                          << "-1e-50" << -0.0f;
+    QTest::newRow("huge negative exponent") << "C"
+                                            << "1e-99999999999999999999" << 0.0f;
+    QTest::newRow("many digits") << "C" << QString(2000, '9') + "e-2000" << 1.0f;
+    QTest::newRow("decimal comma") << "pt_BR"
+                                   << "2,5" << 2.5f;
+    QTest::newRow("decimal comma, minus, blanks") << "pt_BR"
+                                                  << " -9,60 " << -9.6f;
+    QTest::newRow("decimal comma, exponent") << "pt_BR"
+                                             << "1,5e3" << 1500.0f;
+    QTest::newRow("native digits") << "ar_EG" << QString::fromUtf8("١٫٥") << 1.5f;
+    QTest::newRow("locale minus sign") << "sv_SE" << QString::fromUtf8("−2,5") << -2.5f;
+}
+
+void TstNumeros::lerNumero()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, texto);
+    QFETCH(float, esperado);
+
+    const std::optional<float> lido = LerNumero(texto, QLocale(locale));
+    QVERIFY(lido);
+    QVERIFY2(std::bit_cast<std::uint32_t>(*lido) == std::bit_cast<std::uint32_t>(esperado),
+        qPrintable(QString::asprintf("read %a, expected %a", *lido, esperado)));
+}
+
+void TstNumeros::rejeitar_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("texto");
+
+    QTest::newRow("empty") << "C"
+                           << "";
+    QTest::newRow("blank") << "C"
+                           << " ";
+    QTest::newRow("lone minus") << "C"
+                                << "-";
+    QTest::newRow("lone point") << "C"
+                                << ".";
+    QTest::newRow("minus point") << "C"
+                                 << "-.";
+    QTest::newRow("exponent without digits") << "C"
+                                             << "1e";
+    QTest::newRow("exponent sign without digits") << "C"
+                                                  << "1e-";
+    QTest::newRow("exponent alone") << "C"
+                                    << "e5";
+    QTest::newRow("two points") << "C"
+                                << "1.2.3";
+    QTest::newRow("two signs") << "C"
+                               << "--5";
+    QTest::newRow("trailing sign") << "C"
+                                   << "5-";
+    QTest::newRow("blank inside") << "C"
+                                  << "1 000";
+    QTest::newRow("group separator") << "C"
+                                     << "1,000";
+    QTest::newRow("comma in C") << "C"
+                                << "2,5";
+    QTest::newRow("letters") << "C"
+                             << "abc";
+    QTest::newRow("trailing letter") << "C"
+                                     << "5x";
+    QTest::newRow("hexadecimal") << "C"
+                                 << "0x10";
+    QTest::newRow("inf") << "C"
+                         << "inf";
+    QTest::newRow("minus infinity") << "C"
+                                    << "-Infinity";
+    QTest::newRow("nan") << "C"
+                         << "nan";
+    QTest::newRow("NaN") << "C"
+                         << "NaN";
+    QTest::newRow("ties up past largest float") << "C"
+                                                << "340282356779733661637539395458142568448";
+    QTest::newRow("above largest float") << "C"
+                                         << "3.4028236e38";
+    QTest::newRow("far above, negative") << "C"
+                                         << "-1e39";
+    QTest::newRow("huge exponent") << "C"
+                                   << "1e99999999999999999999";
+    QTest::newRow("point where comma is decimal") << "pt_BR"
+                                                  << "2.5";
+    QTest::newRow("group separator, decimal comma") << "pt_BR"
+                                                    << "1.000,5";
+}
+
+void TstNumeros::rejeitar()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, texto);
+
+    const std::optional<float> lido = LerNumero(texto, QLocale(locale));
+    QVERIFY2(!lido, lido ? qPrintable(QString::asprintf("read %a", *lido)) : "");
+}
+
+void TstNumeros::formatarSaida_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<float>("valor");
+    QTest::addColumn<QString>("texto");
+
+    QTest::newRow("zero") << "C" << 0.0f << "0.00";
+    QTest::newRow("half") << "C" << 0.5f << "0.50";
+    QTest::newRow("integer") << "C" << 6.0f << "6.00";
+    QTest::newRow("negative") << "C" << -4.0f << "-4.00";
+    QTest::newRow("two thirds") << "C" << 0.6666667f << "0.67";
+    QTest::newRow("minus one third") << "C" << -0.33333334f << "-0.33";
+    QTest::newRow("above two decimals") << "C" << 2.4000001f << "2.40";
+    QTest::newRow("thousands, no grouping") << "C" << 1234.5f << "1234.50";
+    QTest::newRow("five digits") << "C" << 98765.0f << "98765.00";
+    QTest::newRow("millions, no grouping") << "C" << 2500000.0f << "2500000.00";
+    QTest::newRow("tiny, no exponent") << "C" << 0.001f << "0.00";
+    QTest::newRow("tiny negative, no minus") << "C" << -0.001f << "0.00";
+    QTest::newRow("negative zero") << "C" << -0.0f << "0.00";
+    QTest::newRow("smallest subnormal") << "C" << 0x1p-149f << "0.00";
+    QTest::newRow("tie away from zero") << "C" << 0.125f << "0.13";
+    QTest::newRow("negative tie away from zero") << "C" << -0.375f << "-0.38";
+    QTest::newRow("just below half a hundredth") << "C" << -0.005f << "0.00";
+    // 2.675 is stored as 2.67499995..., so it rounds down.
+    QTest::newRow("binary value, not decimal") << "C" << 2.675f << "2.67";
+    QTest::newRow("exact digits of stored value") << "C" << 123456789.0f << "123456792.00";
+    QTest::newRow("largest float")
+        << "C" << FLT_MAX << "340282346638528859811704183484516925440.00";
+    QTest::newRow("decimal comma") << "pt_BR" << 9.6f << "9,60";
+    QTest::newRow("decimal comma, millions") << "pt_BR" << -2500000.0f << "-2500000,00";
+    QTest::newRow("german, no grouping") << "de_DE" << 1234.5f << "1234,50";
+    QTest::newRow("native digits") << "ar_EG" << 1.5f << QString::fromUtf8("١٫٥٠");
+    QTest::newRow("locale minus sign") << "sv_SE" << -2.5f << QString::fromUtf8("−2,50");
+}
+
+void TstNumeros::formatarSaida()
+{
+    QFETCH(QString, locale);
+    QFETCH(float, valor);
+    QFETCH(QString, texto);
+
+    QCOMPARE(FormatarSaida(valor, QLocale(locale)), texto);
+}
+
+QTEST_GUILESS_MAIN(TstNumeros)
+#include "tst_numeros.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class frmPrincipal;
+}
+
+// The one window: four input boxes (a, b, P, M), six read-only results and the figure.
+// Every edit of an input runs AoEditarEntrada; once all four hold text, Calcular reads them,
+// solves the beam (beam/) and writes the six results. The texts in the boxes are the state.
+class frmPrincipal : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmPrincipal(QWidget *parent = nullptr);
+    ~frmPrincipal() override;
+
+private:
+    // Texts of txtb, txta, txtP and txtM read as numbers, in the order they are read.
+    struct Leitura
+    {
+        std::optional<float> b, a, P, M;
+    };
+
+    void AoEditarEntrada();
+    void Calcular();
+    Leitura LerEntradas() const;
+    void AssinalarIlegiveis(const Leitura &lida);
+
+    std::unique_ptr<Ui::frmPrincipal> ui;
+
+    // The data last read and the moments last computed.
+    float a = 0, b = 0, P = 0, M = 0;
+    float Ma = 0, Mb = 0;
+};

@@ -1,0 +1,151 @@
+#include "numeros.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// The locale's symbols, and the plain ASCII ones a keyboard gives everywhere.
+struct Simbolos
+{
+    explicit Simbolos(const QLocale &locale)
+        : decimal(locale.decimalPoint()), menos(locale.negativeSign()), mais(locale.positiveSign()),
+          expoente(locale.exponential()), zero(locale.zeroDigit())
+    { }
+
+    QString decimal, menos, mais, expoente, zero;
+};
+
+// Takes the token from the front of the text when it stands there.
+bool Consumir(QStringView &texto, QStringView token)
+{
+    if (token.isEmpty() || !texto.startsWith(token))
+        return false;
+    texto = texto.sliced(token.size());
+    return true;
+}
+
+// Takes a sign from the front of the text; appends '-' to the ASCII form for a minus.
+void ConsumirSinal(QStringView &texto, const Simbolos &s, std::string &ascii)
+{
+    if (Consumir(texto, s.menos) || Consumir(texto, u"-"))
+        ascii += '-';
+    else
+        Consumir(texto, s.mais) || Consumir(texto, u"+");
+}
+
+// Takes a run of digits, ASCII or the locale's own, into the ASCII form; returns the count.
+qsizetype ConsumirDigitos(QStringView &texto, const Simbolos &s, std::string &ascii)
+{
+    const char16_t zeroLocal = s.zero.size() == 1 ? s.zero.front().unicode() : u'0';
+    qsizetype contagem = 0;
+    while (!texto.isEmpty()) {
+        const char16_t c = texto.front().unicode();
+        if (c >= u'0' && c <= u'9')
+            ascii += char(c);
+        else if (c >= zeroLocal && c <= zeroLocal + 9)
+            ascii += char('0' + (c - zeroLocal));
+        else
+            break;
+        texto = texto.sliced(1);
+        ++contagem;
+    }
+    return contagem;
+}
+
+// The decimal order of magnitude of an ASCII number such as "-0.0012e-7", used only to tell
+// an overflow from an underflow; saturates far beyond either limit.
+long OrdemDeGrandeza(std::string_view ascii)
+{
+    const std::size_t fimMantissa = ascii.find('e');
+    const std::string_view mantissa = ascii.substr(0, fimMantissa);
+    const std::size_t primeiro = mantissa.find_first_of("123456789");
+    const std::size_t ponto = std::min(mantissa.find('.'), mantissa.size());
+    long ordem = primeiro < ponto ? long(ponto - primeiro) - 1 : -long(primeiro - ponto);
+    if (fimMantissa != std::string_view::npos) {
+        long expoente = 0;
+        const std::string_view texto = ascii.substr(fimMantissa + 1);
+        const bool negativo = texto.starts_with('-');
+        for (const char c : texto.substr(negativo ? 1 : 0))
+            expoente = std::min(expoente * 10 + (c - '0'), 100'000'000L);
+        ordem += negativo ? -expoente : expoente;
+    }
+    return ordem;
+}
+
+} // namespace
+
+std::optional<float> LerNumero(const QString &texto, const QLocale &locale)
+{
+    const Simbolos s(locale);
+    QStringView resto = QStringView(texto).trimmed();
+
+    // Rewrite the locale's form as the ASCII form that std::from_chars reads, checking the
+    // shape on the way: from_chars alone would also take "inf", "nan" and hexadecimal.
+    std::string ascii;
+    ascii.reserve(resto.size());
+    ConsumirSinal(resto, s, ascii);
+    qsizetype digitos = ConsumirDigitos(resto, s, ascii);
+    if (Consumir(resto, s.decimal)) {
+        ascii += '.';
+        digitos += ConsumirDigitos(resto, s, ascii);
+    }
+    if (digitos == 0)
+        return std::nullopt;
+    if (Consumir(resto, s.expoente) || Consumir(resto, u"e") || Consumir(resto, u"E")) {
+        ascii += 'e';
+        ConsumirSinal(resto, s, ascii);
+        if (ConsumirDigitos(resto, s, ascii) == 0)
+            return std::nullopt;
+    }
+    if (!resto.isEmpty())
+        return std::nullopt;
+
+    // from_chars rounds the decimal value straight to the nearest float; going through a
+    // double first would round twice and miss by one unit near halfway cases.
+    float valor = 0;
+    const char *fim = ascii.data() + ascii.size();
+    const auto [parou, erro] = std::from_chars(ascii.data(), fim, valor);
+    if (parou != fim)
+        return std::nullopt;
+    if (erro == std::errc::result_out_of_range) {
+        // Out of range either way: too large fails, too small is zero, which it rounds to.
+        if (OrdemDeGrandeza(ascii) >= 0)
+            return std::nullopt;
+        return ascii.front() == '-' ? -0.0f : 0.0f;
+    }
+    if (erro != std::errc() || !std::isfinite(valor))
+        return std::nullopt;
+    return valor;
+}
+
+QString FormatarSaida(float valor, const QLocale &locale)
+{
+    // A float times 100 is exact in a double (24 + 7 significant bits), so rounding that
+    // product to an integer rounds the exact value to hundredths, ties away from zero.
+    const double centesimos = std::round(double(valor) * 100.0);
+
+    // Integral and below 10^41, so fixed notation with no decimals prints its exact digits.
+    char buffer[64];
+    const auto fim = std::to_chars(
+        buffer, buffer + sizeof buffer, std::fabs(centesimos), std::chars_format::fixed, 0)
+                         .ptr;
+    std::string digitos(buffer, fim);
+    if (digitos.size() < 3)
+        digitos.insert(0, 3 - digitos.size(), '0');
+
+    const Simbolos s(locale);
+    QString texto;
+    texto.reserve(int(digitos.size()) + 2);
+    if (centesimos < 0)
+        texto += s.menos;
+    const char16_t zeroLocal = s.zero.size() == 1 ? s.zero.front().unicode() : u'0';
+    for (std::size_t i = 0; i < digitos.size(); ++i) {
+        if (i == digitos.size() - 2)
+            texto += s.decimal;
+        texto += QChar(char16_t(zeroLocal + (digitos[i] - '0')));
+    }
+    return texto;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// Reads the text of an input box as a float in the given locale's format: blanks around it,
+// an optional sign, digits with at most one decimal separator, an optional exponent ("1e5").
+// Group separators, infinities, NaNs and magnitudes beyond the float range are rejected; a
+// magnitude too small for a float reads as the nearest float (zero or a subnormal).
+std::optional<float> LerNumero(const QString &texto, const QLocale &locale);
+
+// Writes a finite float by the pattern "###0.00" in the given locale: every integer digit
+// and no group separator, exactly two decimals, a minus sign only when the text is not zero.
+// The decimals round the exact binary value; an exact tie (0.125) rounds away from zero,
+// as rounding by hand does.
+QString FormatarSaida(float valor, const QLocale &locale);
