@@ -4,7 +4,8 @@
 packages=(
     cmake g++ make
     qt6-base-dev
-    fonts-dejavu-core # the face the window and figure are drawn with
+    fonts-liberation2 # the face of the text boxes
+    fonts-dejavu-core # the face of the figure
     xvfb xauth        # real-window tests
 )
 

@@ -1,36 +1,67 @@
 #include "frmprincipal.h"
 
+#include "caixas.h"
 #include "numeros.h"
 #include "ui_frmprincipal.h"
 #include "viga.h"
+
+#include <QScreen>
+#include <QStyle>
 
 namespace {
 
 const QColor corTexto(0, 0, 255);
 const QColor corIlegivel(255, 0, 0);
-
-void PintarTexto(QLineEdit *caixa, const QColor &cor)
-{
-    // Only on a change: setting a palette repolishes the widget.
-    if (caixa->palette().color(QPalette::Text) == cor)
-        return;
-    QPalette paleta = caixa->palette();
-    paleta.setColor(QPalette::Text, cor);
-    caixa->setPalette(paleta);
-}
+const QColor corLegenda(255, 0, 0);
+const QColor corRotulo(0, 0, 0);
 
 } // namespace
 
-frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPrincipal)
+frmPrincipal::frmPrincipal(QWidget *parent)
+    : QWidget(parent), ui(new Ui::frmPrincipal), fonteDasCaixas(FonteDasCaixas())
 {
     ui->setupUi(this);
-
-    for (QLineEdit *caixa : {ui->txta, ui->txtb, ui->txtP, ui->txtM, ui->txtRa, ui->txtRb,
-             ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb})
-        PintarTexto(caixa, corTexto);
+    ConfigurarAparencia();
 
     for (QLineEdit *entrada : {ui->txta, ui->txtb, ui->txtP, ui->txtM})
         connect(entrada, &QLineEdit::textChanged, this, &frmPrincipal::AoEditarEntrada);
+
+    move(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
+            .topLeft());
+    ui->txta->setFocus();
+}
+
+frmPrincipal::~frmPrincipal() = default;
+
+void frmPrincipal::ConfigurarAparencia()
+{
+    // A group box hands its palette down to its children: the captions turn red, and the
+    // labels inside are set back to black.
+    for (QGroupBox *grupo : {ui->Frame1, ui->Frame2}) {
+        QPalette paleta = grupo->palette();
+        paleta.setColor(QPalette::WindowText, corLegenda);
+        grupo->setPalette(paleta);
+    }
+    for (QLabel *rotulo : {ui->lbl2, ui->lbl3, ui->lbl4, ui->lbl5, ui->lbl6, ui->lbl7, ui->lbl8,
+             ui->lbl9, ui->lbl10, ui->lbl11}) {
+        QPalette paleta = rotulo->palette();
+        paleta.setColor(QPalette::WindowText, corRotulo);
+        rotulo->setPalette(paleta);
+    }
+    for (QLineEdit *caixa : {ui->txta, ui->txtb, ui->txtP, ui->txtM, ui->txtRa, ui->txtRb,
+             ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb}) {
+        caixa->setFont(fonteDasCaixas);
+        PintarTexto(caixa, corTexto);
+    }
+}
+
+void frmPrincipal::showEvent(QShowEvent *evento)
+{
+    QWidget::showEvent(evento);
+    // Nothing activates a new window where no window manager runs, and without it the focus
+    // never reaches txta.
+    activateWindow();
 }
 
 void frmPrincipal::AoEditarEntrada()
@@ -61,16 +92,13 @@ void frmPrincipal::Calcular()
     Ma = r->Ma;
     Mb = r->Mb;
 
-    const QLocale formato = locale();
-    ui->txtVa->setText(FormatarSaida(r->Va, formato));
-    ui->txtVb->setText(FormatarSaida(r->Vb, formato));
-    ui->txtRa->setText(FormatarSaida(r->A, formato));
-    ui->txtRb->setText(FormatarSaida(r->B, formato));
-    ui->txtMa->setText(FormatarSaida(Ma, formato));
-    ui->txtMb->setText(FormatarSaida(Mb, formato));
+    Escrever(ui->txtVa, r->Va);
+    Escrever(ui->txtVb, r->Vb);
+    Escrever(ui->txtRa, r->A);
+    Escrever(ui->txtRb, r->B);
+    Escrever(ui->txtMa, Ma);
+    Escrever(ui->txtMb, Mb);
 }
-
-frmPrincipal::~frmPrincipal() = default;
 
 frmPrincipal::Leitura frmPrincipal::LerEntradas() const
 {
@@ -91,4 +119,9 @@ void frmPrincipal::AssinalarIlegiveis(const Leitura &lida)
     assinalar(ui->txtb, !lida.b || vaoNulo);
     assinalar(ui->txtP, !lida.P);
     assinalar(ui->txtM, !lida.M);
+}
+
+void frmPrincipal::Escrever(QLineEdit *saida, float valor)
+{
+    MostrarInteiro(saida, FormatarSaida(valor, locale()), fonteDasCaixas);
 }

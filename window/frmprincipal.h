@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QWidget>
 
 #include <memory>
 #include <optional>
+
+class QLineEdit;
 
 namespace Ui {
 class frmPrincipal;
@@ -20,6 +23,9 @@ public:
     explicit frmPrincipal(QWidget *parent = nullptr);
     ~frmPrincipal() override;
 
+protected:
+    void showEvent(QShowEvent *evento) override;
+
 private:
     // Texts of txtb, txta, txtP and txtM read as numbers, in the order they are read.
     struct Leitura
@@ -27,12 +33,15 @@ private:
         std::optional<float> b, a, P, M;
     };
 
+    void ConfigurarAparencia();
     void AoEditarEntrada();
     void Calcular();
     Leitura LerEntradas() const;
     void AssinalarIlegiveis(const Leitura &lida);
+    void Escrever(QLineEdit *saida, float valor);
 
     std::unique_ptr<Ui::frmPrincipal> ui;
+    const QFont fonteDasCaixas;
 
     // The data last read and the moments last computed.
     float a = 0, b = 0, P = 0, M = 0;

@@ -1,0 +1,284 @@
+// The window as a person sees it, in a real X window (run under xvfb-run, once at a scale
+// factor of 1 and once at 2).
+
+#include "frmprincipal.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList caixas{
+    "txta", "txtb", "txtP", "txtM", "txtRa", "txtRb", "txtMa", "txtMb", "txtVa", "txtVb"};
+
+// Whether the image has a pixel of this colour inside the rectangle (logical pixels); text is
+// antialiased, so within a small margin.
+bool TemCor(const QImage &imagem, const QRect &area, const QColor &cor)
+{
+    const qreal escala = imagem.devicePixelRatio();
+    const QRect pixels(area.topLeft() * escala, area.size() * escala);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            if (std::abs(c.red() - cor.red()) <= 40 && std::abs(c.green() - cor.green()) <= 40
+                && std::abs(c.blue() - cor.blue()) <= 40)
+                return true;
+        }
+    return false;
+}
+
+// Whether any pixel inside the rectangle is reddish: a caption colour leaking into a label.
+bool TemVermelho(const QImage &imagem, const QRect &area)
+{
+    const qreal escala = imagem.devicePixelRatio();
+    const QRect pixels(area.topLeft() * escala, area.size() * escala);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            if (c.red() > c.green() + 64 && c.red() > c.blue() + 64)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TstJanela : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void escalaPedida();
+    void tituloETamanho();
+    void centrada();
+    void focoETabulacao();
+    void geometria_data();
+    void geometria();
+    void aparenciaDasCaixas();
+    void nomesAcessiveis();
+    void saidaSomenteLeitura();
+    void cores_data();
+    void cores();
+    void resultadoLongoInteiro();
+
+private:
+    template<typename T = QWidget> T *filho(const QString &nome) const
+    {
+        auto *encontrado = janela->findChild<T *>(nome);
+        if (!encontrado)
+            qFatal("no child named %s", qPrintable(nome));
+        return encontrado;
+    }
+    void preencher(const QStringList &textos);
+
+    std::unique_ptr<frmPrincipal> janela;
+};
+
+void TstJanela::init()
+{
+    janela = std::make_unique<frmPrincipal>();
+    janela->setLocale(QLocale::c());
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowActive(janela.get()));
+}
+
+void TstJanela::cleanup()
+{
+    janela.reset();
+    QApplication::setStyle(QStyleFactory::create("fusion"));
+}
+
+void TstJanela::preencher(const QStringList &textos)
+{
+    for (qsizetype i = 0; i < 4; ++i)
+        QTest::keyClicks(filho<QLineEdit>(caixas[i]), textos[i]);
+}
+
+// Guards the second run: without it, the run at a scale factor of 2 would repeat the first.
+void TstJanela::escalaPedida()
+{
+    const qreal pedida = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+    QCOMPARE(janela->devicePixelRatio(), pedida);
+    QCOMPARE(janela->grab().size(), QSize(409, 233) * pedida);
+}
+
+void TstJanela::tituloETamanho()
+{
+    QCOMPARE(janela->windowTitle(), "Diagramas de Viga Bi-apoiada com cargas P e M");
+    QCOMPARE(janela->size(), QSize(409, 233));
+    QCOMPARE(janela->minimumSize(), janela->maximumSize());
+}
+
+void TstJanela::centrada()
+{
+    const QRectF tela = janela->screen()->availableGeometry();
+    const QPointF desvio = QRectF(janela->frameGeometry()).center() - tela.center();
+    QVERIFY2(desvio.manhattanLength() <= 1,
+        qPrintable(QString("off centre by %1, %2").arg(desvio.x()).arg(desvio.y())));
+}
+
+void TstJanela::focoETabulacao()
+{
+    QCOMPARE(QApplication::focusWidget(), filho("txta"));
+    for (const char *proxima : {"txtb", "txtP", "txtM", "txta"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), filho(proxima));
+    }
+}
+
+void TstJanela::geometria_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("dentro");
+    QTest::addColumn<QRect>("lugar");
+
+    const auto linha = [](const char *nome, const char *dentro, int x, int y, int w, int h) {
+        QTest::newRow(nome) << QString(nome) << QString(dentro) << QRect(x, y, w, h);
+    };
+    linha("Frame1", "frmPrincipal", 8, 8, 265, 81);
+    linha("lbl2", "Frame1", 24, 24, 25, 17);
+    linha("txta", "Frame1", 48, 16, 65, 25);
+    linha("lbl3", "Frame1", 152, 24, 17, 17);
+    linha("txtP", "Frame1", 176, 16, 73, 25);
+    linha("lbl4", "Frame1", 24, 56, 25, 17);
+    linha("txtb", "Frame1", 48, 48, 65, 25);
+    linha("lbl5", "Frame1", 152, 56, 25, 17);
+    linha("txtM", "Frame1", 176, 48, 73, 25);
+    linha("Frame2", "frmPrincipal", 8, 104, 265, 121);
+    linha("lbl6", "Frame2", 24, 24, 17, 17);
+    linha("txtRa", "Frame2", 48, 16, 65, 25);
+    linha("lbl7", "Frame2", 152, 24, 17, 17);
+    linha("txtRb", "Frame2", 176, 16, 73, 25);
+    linha("lbl8", "Frame2", 16, 56, 33, 17);
+    linha("txtMa", "Frame2", 48, 48, 65, 25);
+    linha("lbl9", "Frame2", 144, 56, 25, 17);
+    linha("txtMb", "Frame2", 176, 48, 73, 25);
+    linha("lbl10", "Frame2", 16, 88, 25, 17);
+    linha("txtVa", "Frame2", 48, 80, 65, 25);
+    linha("lbl11", "Frame2", 144, 88, 33, 17);
+    linha("txtVb", "Frame2", 176, 80, 73, 25);
+    linha("Picture1", "frmPrincipal", 280, 8, 121, 217);
+}
+
+void TstJanela::geometria()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, dentro);
+    QFETCH(QRect, lugar);
+
+    QWidget *controle = filho(nome);
+    QCOMPARE(controle->parentWidget()->objectName(), dentro);
+    QCOMPARE(controle->geometry(), lugar);
+    QVERIFY(controle->isVisible());
+}
+
+void TstJanela::aparenciaDasCaixas()
+{
+    for (const QString &nome : caixas) {
+        auto *caixa = filho<QLineEdit>(nome);
+        const QFontInfo fonte(caixa->font());
+        QVERIFY2(fonte.family() == "MS Sans Serif" || fonte.family() == "Liberation Sans",
+            qPrintable(nome + ": " + fonte.family()));
+        QCOMPARE(caixa->font().pointSizeF(), 9.75);
+        QCOMPARE(caixa->font().weight(), QFont::Normal);
+        QCOMPARE(caixa->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(caixa->maxLength(), std::numeric_limits<int>::max());
+        QVERIFY(caixa->text().isEmpty());
+        QCOMPARE(caixa->isReadOnly(), caixas.indexOf(nome) >= 4);
+        QVERIFY(caixa->isEnabled());
+    }
+}
+
+void TstJanela::nomesAcessiveis()
+{
+    const QStringList rotulos{"a=", "b=", "P=", "M=", "A=", "B=", "Ma=", "Mb=", "Va=", "Vb="};
+    for (qsizetype i = 0; i < caixas.size(); ++i) {
+        QAccessibleInterface *acesso = QAccessible::queryAccessibleInterface(filho(caixas[i]));
+        QVERIFY(acesso);
+        QCOMPARE(acesso->text(QAccessible::Name), rotulos[i]);
+    }
+}
+
+void TstJanela::saidaSomenteLeitura()
+{
+    preencher({"2", "3", "10", "5"});
+    auto *saida = filho<QLineEdit>("txtRa");
+    QTest::mouseClick(saida, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), saida);
+    QTest::keyClicks(saida, "9");
+    QTest::keyClick(saida, Qt::Key_Backspace);
+    QTest::keyClick(saida, Qt::Key_Delete);
+    QCOMPARE(saida->text(), "5.00");
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(saida, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(saida, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), "5.00");
+}
+
+void TstJanela::cores_data()
+{
+    QTest::addColumn<QString>("estilo");
+    QTest::newRow("fusion") << "fusion";
+    QTest::newRow("windows") << "windows";
+}
+
+// Sampled from a picture of the window, since that is what the user sees.
+void TstJanela::cores()
+{
+    QFETCH(QString, estilo);
+    QApplication::setStyle(QStyleFactory::create(estilo));
+    preencher({"2", "3", "10", "5"});
+    const QImage imagem = janela->grab().toImage();
+
+    const auto lugar = [this](const char *nome) {
+        QWidget *w = filho(nome);
+        return QRect(w->mapTo(janela.get(), QPoint(0, 0)), w->size());
+    };
+    QVERIFY(TemCor(imagem, QRect(8, 0, 60, 24), QColor(255, 0, 0))); // "Input"
+    QVERIFY(TemCor(imagem, QRect(8, 96, 60, 24), QColor(255, 0, 0))); // "Output"
+    for (const char *rotulo : {"lbl2", "lbl6", "lbl11"}) {
+        QVERIFY2(TemCor(imagem, lugar(rotulo), QColor(0, 0, 0)), rotulo);
+        QVERIFY2(!TemVermelho(imagem, lugar(rotulo)), rotulo);
+    }
+    for (const char *caixa : {"txta", "txtM", "txtRa", "txtVb"})
+        QVERIFY2(TemCor(imagem, lugar(caixa), QColor(0, 0, 255)), caixa);
+
+    // Read-only, not disabled: an output's face is the same as an input's.
+    const auto fundo = [&](const char *nome) {
+        const QPoint canto = lugar(nome).topLeft() + QPoint(6, 12);
+        return imagem.pixelColor(canto * imagem.devicePixelRatio());
+    };
+    QCOMPARE(fundo("txtRa"), fundo("txta"));
+    QCOMPARE(filho<QLineEdit>("txtRa")->palette().color(QPalette::Text), QColor(0, 0, 255));
+}
+
+// Whole: the first character is at the box's left edge or right of it, the last at its right
+// edge or left of it, as the box lays them out once painted.
+void TstJanela::resultadoLongoInteiro()
+{
+    preencher({"1", "1", "0", "5000000"});
+    for (const QString &nome : caixas.mid(4)) {
+        auto *saida = filho<QLineEdit>(nome);
+        QVERIFY2(saida->text().endsWith("2500000.00"), qPrintable(saida->text()));
+        saida->repaint();
+        const int meio = saida->height() / 2;
+        QCOMPARE(saida->cursorPositionAt(QPoint(4, meio)), 0);
+        QCOMPARE(saida->cursorPositionAt(QPoint(saida->width() - 4, meio)), saida->text().size());
+    }
+}
+
+QTEST_MAIN(TstJanela)
+#include "tst_janela.moc"
