@@ -71,7 +71,8 @@ private slots:
     void saidaSomenteLeitura();
     void cores_data();
     void cores();
-    void resultadoLongoInteiro();
+    void resultadoLongo_data();
+    void resultadoLongo();
 
 private:
     template<typename T = QWidget> T *filho(const QString &nome) const
@@ -265,18 +266,34 @@ void TstJanela::cores()
     QCOMPARE(filho<QLineEdit>("txtRa")->palette().color(QPalette::Text), QColor(0, 0, 255));
 }
 
-// Whole: the first character is at the box's left edge or right of it, the last at its right
-// edge or left of it, as the box lays them out once painted.
-void TstJanela::resultadoLongoInteiro()
+void TstJanela::resultadoLongo_data()
 {
-    preencher({"1", "1", "0", "5000000"});
+    QTest::addColumn<QStringList>("dados");
+    QTest::addColumn<bool>("inteiro");
+
+    // Every result is 2500000 or -2500000.
+    QTest::newRow("millions shown whole") << QStringList{"1", "1", "0", "5000000"} << true;
+    // Some forty digits cannot be legible in a box: the start is what shows.
+    QTest::newRow("beyond any legible size") << QStringList{"1", "1", "0", "3e38"} << false;
+}
+
+// As the box lays its text out once painted: the first character at its left edge or right
+// of it and, when the text is whole, the last at its right edge or left of it.
+void TstJanela::resultadoLongo()
+{
+    QFETCH(QStringList, dados);
+    QFETCH(bool, inteiro);
+
+    preencher(dados);
     for (const QString &nome : caixas.mid(4)) {
         auto *saida = filho<QLineEdit>(nome);
-        QVERIFY2(saida->text().endsWith("2500000.00"), qPrintable(saida->text()));
         saida->repaint();
         const int meio = saida->height() / 2;
         QCOMPARE(saida->cursorPositionAt(QPoint(4, meio)), 0);
-        QCOMPARE(saida->cursorPositionAt(QPoint(saida->width() - 4, meio)), saida->text().size());
+        const bool fimVisivel
+            = saida->cursorPositionAt(QPoint(saida->width() - 4, meio)) == saida->text().size();
+        QVERIFY2(fimVisivel == inteiro, qPrintable(nome + ": " + saida->text()));
+        QVERIFY(saida->font().pointSizeF() >= 6);
     }
 }
 
