@@ -1,14 +1,14 @@
 #include "figuraviga.h"
 #include "frmprincipal.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
-#include <memory>
 #include <queue>
 
 namespace {
@@ -213,6 +213,20 @@ QRect Contorno(const QList<QPoint> &pixels)
         r |= QRect(p, QSize(1, 1));
     return r;
 }
+
+// Counts the paint events of the widget it filters.
+class ContadorDePinturas : public QObject
+{
+public:
+    int vezes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        vezes += evento->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -450,31 +464,50 @@ void TstFigura::janelaMostraFigura()
     QCOMPARE(figura->grab().toImage().convertToFormat(QImage::Format_RGB32), simples);
 }
 
+// Each step types keys into a box; txtRa and the focus show that the steps ran.
 void TstFigura::janelaNaoMuda_data()
 {
     QTest::addColumn<QStringList>("passos");
+    QTest::addColumn<QString>("reacaoA");
+    QTest::addColumn<QString>("foco");
     QTest::newRow("results with a negative A")
-        << QStringList{"txta:2", "txtb:3", "txtP:10", "txtM:50"};
-    QTest::newRow("focus moved by Tab") << QStringList{"txta:\t", "txtb:\t", "txtP:\t"};
-    QTest::newRow("unreadable input") << QStringList{"txta:2", "txtb:3", "txtP:x", "txtM:5"};
+        << QStringList{"txta:2", "txtb:3", "txtP:10", "txtM:50"} << "-4.00"
+        << "txta";
+    QTest::newRow("results with a positive A")
+        << QStringList{"txta:2", "txtb:3", "txtP:10", "txtM:5"} << "5.00"
+        << "txta";
+    QTest::newRow("focus moved by Tab") << QStringList{"txta:\t", "txtb:\t", "txtP:\t"} << ""
+                                        << "txtM";
+    QTest::newRow("unreadable input") << QStringList{"txta:2", "txtb:3", "txtP:x", "txtM:5"} << ""
+                                      << "txta";
 }
 
 void TstFigura::janelaNaoMuda()
 {
     QFETCH(QStringList, passos);
+    QFETCH(QString, reacaoA);
+    QFETCH(QString, foco);
 
     frmPrincipal janela;
+    janela.setLocale(QLocale::c());
     janela.show();
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
     auto *figura = janela.findChild<FiguraViga *>("Picture1");
     QVERIFY(figura);
     const QImage antes = figura->grab().toImage();
+    ContadorDePinturas pinturas;
+    figura->installEventFilter(&pinturas);
 
     for (const QString &passo : passos) {
         auto *caixa = janela.findChild<QLineEdit *>(passo.section(':', 0, 0));
         QVERIFY(caixa);
         QTest::keyClicks(caixa, passo.section(':', 1));
     }
+    QCoreApplication::processEvents();
+    QCOMPARE(janela.findChild<QLineEdit *>("txtRa")->text(), reacaoA);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), foco);
+    QCOMPARE(pinturas.vezes, 0);
     QCOMPARE(figura->grab().toImage(), antes);
 }
 
