@@ -21,8 +21,8 @@ struct Contorno
     bool cheio;
 };
 
-// Clockwise from inicio (degrees, counter-clockwise from 3 o'clock) by extensao degrees, on
-// the ellipse that passes through the outer pixels of caixa.
+// From inicio by extensao degrees (counter-clockwise from 3 o'clock; negative is clockwise)
+// on the ellipse whose outer pixels are caixa's x to x + width and y to y + height.
 struct Arco
 {
     QRect caixa;
