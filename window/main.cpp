@@ -1,10 +1,14 @@
 #include "frmprincipal.h"
+#include "icone.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The desktop entry's name, by which a Wayland compositor finds the icon and menu entry.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.vigabiapoiada.VigaBiapoiada"));
+    QApplication::setWindowIcon(IconeDoPrograma());
     frmPrincipal janela;
     janela.show();
     return app.exec();

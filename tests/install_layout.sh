@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Installs the build into an empty prefix and checks what a desktop reads there: every file in
+# its place, the menu entry and the software-centre entry valid and naming each other, the
+# program and the icon.
+# Usage: install_layout.sh BUILD_DIR PREFIX
+set -euo pipefail
+build_dir=$1 prefix=$2
+id=io.github.vigabiapoiada.VigaBiapoiada
+rm -rf "$prefix"
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+missing=0
+for file in bin/viga-biapoiada \
+    share/applications/$id.desktop \
+    share/metainfo/$id.metainfo.xml \
+    share/icons/hicolor/scalable/apps/$id.svg \
+    share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
+    share/man/man1/viga-biapoiada.1.gz \
+    share/doc/viga-biapoiada/changelog.gz share/doc/viga-biapoiada/copyright; do
+    [ -f "$prefix/$file" ] || { echo "not installed: $file"; missing=1; }
+done
+[ -x "$prefix/bin/viga-biapoiada" ] || { echo "not executable: bin/viga-biapoiada"; missing=1; }
+[ $missing -eq 0 ]
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+echo "desktop-file-validate:"
+desktop-file-validate "$desktop"
+echo "appstreamcli validate --no-net:"
+appstreamcli validate --no-net "$metainfo"
+
+# The entries must point at what is installed: the validators check neither.
+expect_line()
+{
+    grep -qxF "$2" "$1" || { echo "$(basename "$1") lacks the line: $2"; exit 1; }
+}
+expect_line "$desktop" "Exec=viga-biapoiada"
+expect_line "$desktop" "Icon=$id"
+expect_line "$metainfo" "  <id>$id</id>"
+expect_line "$metainfo" "  <launchable type=\"desktop-id\">$id.desktop</launchable>"
+expect_line "$metainfo" "    <binary>viga-biapoiada</binary>"
+grep -q '<image>[^<]*/docs/screenshot\.png</image>' "$metainfo" \
+    || { echo "the metainfo names no docs/screenshot.png"; exit 1; }
+echo "installed and valid"
