@@ -7,10 +7,10 @@ packages=(
     fonts-liberation2 # the face of the text boxes
     fonts-dejavu-core # the face of the figure
     xvfb xauth        # real-window tests
-    clang-format clang-tidy                    # scripts/lint
-    desktop-file-utils appstream               # validators of the installed desktop files
-    dpkg-dev file lintian                      # the Debian package: shlibdeps, checks
-    python3-xlib                               # finds and closes the installed program's window
+    clang-format clang-tidy      # scripts/lint
+    desktop-file-utils appstream # validators of the installed menu and software-centre entries
+    dpkg-dev file lintian        # the Debian package: its dependencies, its checks
+    python3-xlib                 # finds and closes the installed program's window
 )
 
 install_missing()

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it with lintian, installs it on this machine, opens the
-# installed program under Xvfb, finds its window by title and closes it, then removes the
-# package again, also when a step fails. Installing needs root, or sudo without a password;
-# without either the test is skipped (exit 77).
-# Usage: package_deb.sh SOURCE_DIR WORK_DIR
+# The Debian package on this machine, in three steps that CTest runs as a fixture, so the
+# package is removed even when a step before fails:
+#   install SOURCE_DIR WORK_DIR  builds the package, checks it with lintian and installs it;
+#                                a package left by an earlier run is replaced (dpkg -i)
+#   window SOURCE_DIR            opens the installed program under Xvfb, finds its window by
+#                                title and closes it
+#   remove                       removes the package and checks that nothing of it is left
+# Installing needs root, or sudo without a password; without either each step is skipped (77).
 set -euo pipefail
-source_dir=$1 work_dir=$2
 package=viga-biapoiada
+id=io.github.vigabiapoiada.VigaBiapoiada
 title="Diagramas de Viga Bi-apoiada com cargas P e M"
 
 as_root=()
@@ -18,37 +21,43 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo -n)
 fi
 
-deb=$("$source_dir/scripts/package" "$work_dir")
-echo "built $deb"
-
-lintian_out=$(lintian "$deb" 2>&1) || true
-echo "lintian: ${lintian_out:-no findings}"
-if grep -q '^E:' <<<"$lintian_out"; then
-    echo "lintian found errors"
-    exit 1
-fi
-
-remove()
+installed()
 {
-    "${as_root[@]}" dpkg --purge "$package" >/dev/null
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'
 }
-# A package left installed by an earlier run is replaced: dpkg -i reinstalls the same version.
-trap remove EXIT
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive dpkg -i "$deb"
-test "$(dpkg-query -W -f='${Status}' "$package")" = "install ok installed"
 
-desktop-file-validate /usr/share/applications/io.github.vigabiapoiada.VigaBiapoiada.desktop
-appstreamcli validate --no-net /usr/share/metainfo/io.github.vigabiapoiada.VigaBiapoiada.metainfo.xml
-
-# A 2-core machine may be busy with the other tests: wait up to two minutes for the window.
-env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 1280x1024x24" \
-    /usr/bin/python3 "$source_dir/tests/check_installed_window.py" /usr/bin/$package "$title" 120
-
-trap - EXIT
-remove
-if dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q installed; then
-    echo "$package is still installed"
-    exit 1
-fi
-test ! -e /usr/bin/$package
-echo "removed $package"
+case $1 in
+install)
+    deb=$("$2/scripts/package" "$3")
+    echo "built $deb"
+    dpkg-deb --field "$deb" Depends
+    lintian_out=$(lintian "$deb" 2>&1) || true
+    printf 'lintian:\n%s\n' "$lintian_out"
+    if grep -q '^E:' <<<"$lintian_out"; then
+        echo "lintian found errors"
+        exit 1
+    fi
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive dpkg -i "$deb"
+    installed
+    desktop-file-validate /usr/share/applications/$id.desktop
+    appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
+    ;;
+window)
+    installed || { echo "$package is not installed"; exit 1; }
+    # A 2-core machine may be busy with the other tests: the window gets two minutes to show.
+    env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR xvfb-run -a -s "-screen 0 1280x1024x24" \
+        /usr/bin/python3 "$2/tests/check_installed_window.py" /usr/bin/$package "$title" 120
+    ;;
+remove)
+    "${as_root[@]}" dpkg --purge "$package"
+    if installed || [ -e /usr/bin/$package ] || [ -e /usr/share/applications/$id.desktop ]; then
+        echo "$package is still installed"
+        exit 1
+    fi
+    echo "removed $package"
+    ;;
+*)
+    echo "usage: $0 install SOURCE_DIR WORK_DIR | window SOURCE_DIR | remove" >&2
+    exit 2
+    ;;
+esac
