@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Starts the installed program on the X display in DISPLAY, waits for its window by title,
-checks that the window carries the icon, closes it the way a window manager's close button
+checks that the window carries the icon and the class that the menu entry names, closes it the way a window manager's close button
 does (WM_DELETE_WINDOW) and expects the program to end with status 0."""
 
 import subprocess
@@ -10,6 +10,7 @@ import time
 from Xlib import X, Xatom, display, error, protocol
 
 ICON_SIDES = [16, 32, 48, 64, 128, 256]
+WM_CLASS = "viga-biapoiada"
 
 
 def title_of(dpy, window):
@@ -50,6 +51,9 @@ def main():
     try:
         window = find_window(dpy, program, title, timeout)
         print(f"found window 0x{window.id:x} titled {title!r}")
+        wm_class = window.get_wm_class()
+        if wm_class is None or wm_class[1] != WM_CLASS:
+            sys.exit(f"window class {wm_class}, expected {WM_CLASS!r} (StartupWMClass)")
         sides = icon_sides(dpy, window)
         if sides != ICON_SIDES:
             sys.exit(f"window icon sizes {sides}, expected {ICON_SIDES}")

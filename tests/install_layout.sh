@@ -36,6 +36,7 @@ expect_line()
 }
 expect_line "$desktop" "Exec=viga-biapoiada"
 expect_line "$desktop" "Icon=$id"
+expect_line "$desktop" "StartupWMClass=viga-biapoiada"
 expect_line "$metainfo" "  <id>$id</id>"
 expect_line "$metainfo" "  <launchable type=\"desktop-id\">$id.desktop</launchable>"
 expect_line "$metainfo" "    <binary>viga-biapoiada</binary>"
