@@ -127,6 +127,8 @@ template<class... F> struct Casos : F...
 {
     using F::operator()...;
 };
+// C++20 deduces this from an aggregate; clang (and so clang-tidy) before 17 needs the guide.
+template<class... F> Casos(F...) -> Casos<F...>;
 
 } // namespace
 
