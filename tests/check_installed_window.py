@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Starts the installed program on the X display in DISPLAY, waits for its window by title,
-checks that the window carries the icon and the class that the menu entry names, closes it the way a window manager's close button
-does (WM_DELETE_WINDOW) and expects the program to end with status 0."""
+checks that the window carries the icon and the class that the menu entry names, closes it
+the way a window manager's close button does (WM_DELETE_WINDOW) and expects the program to
+end with status 0."""
 
 import subprocess
 import sys
@@ -25,7 +26,8 @@ def find_window(dpy, program, title, timeout):
             sys.exit(f"the program ended with status {program.returncode} before its window showed")
         for window in dpy.screen().root.query_tree().children:
             try:
-                if window.get_attributes().map_state == X.IsViewable and title_of(dpy, window) == title:
+                shown = window.get_attributes().map_state == X.IsViewable
+                if shown and title_of(dpy, window) == title:
                     return window
             except error.BadWindow:
                 pass  # closed while we looked
