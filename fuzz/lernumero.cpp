@@ -1,0 +1,110 @@
+// LerNumero over arbitrary text. The first byte picks a locale; the rest is read as UTF-8 and
+// again as UTF-16. Whatever is accepted must be a finite float, and acceptance must agree with
+// a separate statement of the reading rules: a regular expression built from the locale's
+// symbols, whose match is rewritten in ASCII and converted by the C library's strtof.
+
+#include "numeros.h"
+
+#include <QRegularExpression>
+
+#include <array>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Regras
+{
+    explicit Regras(const char *nome) : locale(nome)
+    {
+        const auto token = [](const QString &s) { return QRegularExpression::escape(s); };
+        const QChar zero = locale.zeroDigit().front();
+        const QString digito = QString("[0-9%1-%2]").arg(zero, QChar(zero.unicode() + 9));
+        const QString sinal = QString("(?:-|\\+|%1|%2)")
+                                  .arg(token(locale.negativeSign()), token(locale.positiveSign()));
+        const QString decimal = token(locale.decimalPoint());
+        const QString expoente = QString("(?:e|E|%1)").arg(token(locale.exponential()));
+        // Captures: 1 sign, 2 integer digits, 3 decimals, 4 exponent sign, 5 exponent digits.
+        forma.setPattern(
+            QRegularExpression::anchoredPattern(QString("(%1?)(%2*)(?:%3(%2*))?(?:%4(%1?)(%2+))?")
+                                                    .arg(sinal, digito, decimal, expoente)));
+        if (!forma.isValid())
+            std::abort();
+    }
+
+    QLocale locale;
+    QRegularExpression forma;
+};
+
+std::string EmAscii(QStringView texto, const QLocale &locale)
+{
+    const char16_t zero = locale.zeroDigit().front().unicode();
+    std::string ascii;
+    for (const QChar c : texto)
+        ascii += c >= u'0' && c <= u'9' ? char(c.unicode()) : char('0' + (c.unicode() - zero));
+    return ascii;
+}
+
+// The float that the rules give for the text, or none.
+std::optional<float> Esperado(const QString &texto, const Regras &regras)
+{
+    const QRegularExpressionMatch m = regras.forma.match(texto.trimmed());
+    if (!m.hasMatch() || m.capturedLength(2) + m.capturedLength(3) == 0)
+        return std::nullopt;
+    const QLocale &l = regras.locale;
+    const auto negativo
+        = [&](int n) { return m.captured(n) == u"-" || m.captured(n) == l.negativeSign(); };
+    std::string ascii = negativo(1) ? "-" : "";
+    ascii += EmAscii(m.capturedView(2), l) + "." + EmAscii(m.capturedView(3), l);
+    if (m.capturedLength(5) > 0)
+        ascii += std::string("e") + (negativo(4) ? "-" : "") + EmAscii(m.capturedView(5), l);
+    if (ascii.starts_with(".") || ascii.starts_with("-."))
+        ascii.insert(ascii.find('.'), "0");
+    // The program never sets the C locale, so strtof reads a point; it rounds correctly and
+    // gives an infinity for too large, zero or a subnormal for too small.
+    const float valor = std::strtof(ascii.c_str(), nullptr);
+    if (std::isinf(valor))
+        return std::nullopt;
+    return valor;
+}
+
+void Verificar(const QString &texto, const Regras &regras)
+{
+    const std::optional<float> lido = LerNumero(texto, regras.locale);
+    const std::optional<float> esperado = Esperado(texto, regras);
+    const bool finito = !lido || (std::isfinite(*lido) && std::fabs(*lido) <= FLT_MAX);
+    const bool concorda = lido.has_value() == esperado.has_value()
+        && (!lido
+            || std::bit_cast<std::uint32_t>(*lido) == std::bit_cast<std::uint32_t>(*esperado));
+    if (finito && concorda)
+        return;
+    std::fprintf(stderr, "locale %s, text \"%s\": read %s%a, rules give %s%a\n",
+        qPrintable(regras.locale.name()), qPrintable(texto), lido ? "" : "nothing ",
+        lido ? *lido : 0.0f, esperado ? "" : "nothing ", esperado ? *esperado : 0.0f);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho)
+{
+    // Single-character symbols, a multi-character exponent and minus, and native digits.
+    static const std::array<Regras, 6> regras{Regras("C"), Regras("pt_BR"), Regras("sv_SE"),
+        Regras("ar_EG"), Regras("fa_IR"), Regras("de_CH")};
+    if (tamanho == 0)
+        return 0;
+    const Regras &r = regras[dados[0] % regras.size()];
+    const char *texto = reinterpret_cast<const char *>(dados + 1);
+    const qsizetype bytes = qsizetype(tamanho - 1);
+    Verificar(QString::fromUtf8(texto, bytes), r);
+    QString utf16(bytes / 2, Qt::Uninitialized);
+    std::memcpy(utf16.data(), texto, std::size_t(utf16.size()) * 2);
+    Verificar(utf16, r);
+    return 0;
+}
