@@ -11,6 +11,7 @@ packages=(
     desktop-file-utils appstream # validators of the installed menu and software-centre entries
     dpkg-dev file lintian        # the Debian package: its dependencies, its checks
     python3-xlib                 # finds and closes the installed program's window
+    clang-14 libclang-rt-14-dev # the fuzz targets: libFuzzer and the sanitizers' runtime
 )
 
 install_missing()

@@ -49,6 +49,16 @@ public:
     // Does one random edit and returns what it did.
     QString editar()
     {
+        // One paste of a megabyte in a run: Qt takes most of a second over each edit of it.
+        if (edicao++ == edicaoDoMegabyte) {
+            QLineEdit *caixa = entrada[sortear(entrada.size())];
+            const QString texto = Digitos(1 << 20);
+            QApplication::clipboard()->setText(texto);
+            QTest::keySequence(caixa, QKeySequence::SelectAll);
+            QTest::keySequence(caixa, QKeySequence::Paste);
+            return caixa->objectName() + ": select all, paste " + Resumir(texto);
+        }
+
         // A long text stays for a few edits, typed over, undone and redone, then gives way:
         // reading it on every edit would make the run long and add nothing new.
         for (std::size_t i = 0; i < entrada.size(); ++i) {
@@ -73,14 +83,6 @@ public:
             QTest::keySequence(caixa, QKeySequence::SelectAll);
             QTest::keySequence(caixa, QKeySequence::Paste);
             return nome + "mend: select all, paste " + Resumir(texto);
-        }
-        // One paste of a megabyte in a run: Qt takes most of a second over each edit of it.
-        if (edicao++ == edicaoDoMegabyte) {
-            const QString texto = Digitos(1 << 20);
-            QApplication::clipboard()->setText(texto);
-            QTest::keySequence(caixa, QKeySequence::SelectAll);
-            QTest::keySequence(caixa, QKeySequence::Paste);
-            return nome + "select all, paste " + Resumir(texto);
         }
         const int tipo = int(sortear(100));
         if (tipo < 38) {
@@ -275,9 +277,28 @@ class TstEdicaoAleatoria : public QObject
     Q_OBJECT
 
 private slots:
+    void teclasDeEdicao();
     void edicoes_data();
     void edicoes();
 };
+
+// The edits below go through the platform's key bindings; if one did nothing here, the run
+// would test less than it says.
+void TstEdicaoAleatoria::teclasDeEdicao()
+{
+    frmPrincipal janela;
+    QLineEdit *caixa = janela.findChild<QLineEdit *>("txta");
+    QVERIFY(caixa);
+    QTest::keyClicks(caixa, "12");
+    QApplication::clipboard()->setText("345");
+    QTest::keySequence(caixa, QKeySequence::SelectAll);
+    QTest::keySequence(caixa, QKeySequence::Paste);
+    QCOMPARE(caixa->text(), "345");
+    QTest::keySequence(caixa, QKeySequence::Undo);
+    QCOMPARE(caixa->text(), "12");
+    QTest::keySequence(caixa, QKeySequence::Redo);
+    QCOMPARE(caixa->text(), "345");
+}
 
 void TstEdicaoAleatoria::edicoes_data()
 {
