@@ -328,6 +328,8 @@ void TstEdicaoAleatoria::edicoes()
     QVERIFY(QTest::qWaitForWindowExposed(&janela));
 
     const int edicoes = 2000;
+    // Printed first as well, for a run that does not get as far as a failure message.
+    qInfo("seed %llu", static_cast<unsigned long long>(semente));
     Macaco macaco(janela, semente, edicoes);
     QVERIFY(macaco.completa());
     std::deque<QString> historico;
