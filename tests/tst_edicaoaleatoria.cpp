@@ -52,7 +52,7 @@ public:
         // One paste of a megabyte in a run: Qt takes most of a second over each edit of it.
         if (edicao++ == edicaoDoMegabyte) {
             QLineEdit *caixa = entrada[sortear(entrada.size())];
-            const QString texto = Digitos(1 << 20);
+            const QString texto = Digitos(1 << 20, caixa->locale());
             QApplication::clipboard()->setText(texto);
             QTest::keySequence(caixa, QKeySequence::SelectAll);
             QTest::keySequence(caixa, QKeySequence::Paste);
@@ -199,7 +199,7 @@ private:
     QString textoParaColar(const QLocale &locale, std::size_t qual)
     {
         if (sortear(100) == 0)
-            return Digitos(1000 << sortear(7));
+            return Digitos(1000 << sortear(7), locale);
         if (sortear(2) == 0)
             return Numero(locale, qual);
         // Texts that are no number, or are one only in another locale.
@@ -219,9 +219,8 @@ private:
     QString Numero(const QLocale &locale, std::size_t qual)
     {
         // a or b as minus the other, the way a zero span is typed.
-        const std::size_t outra = 1 - qual;
-        if (qual < 2 && ultimaLeitura[outra] && sortear(3) == 0) {
-            const QString texto = entrada[outra]->text().trimmed();
+        if (qual < 2 && ultimaLeitura[1 - qual] && sortear(3) == 0) {
+            const QString texto = entrada[1 - qual]->text().trimmed();
             if (texto.startsWith('-') || texto.startsWith('+'))
                 return texto.mid(1);
             return '-' + texto;
@@ -245,11 +244,13 @@ private:
     }
 
     // A long run of digits, read as a tiny number, a huge one, or not at all.
-    QString Digitos(qsizetype comprimento)
+    QString Digitos(qsizetype comprimento, const QLocale &locale)
     {
         static const std::array<const char *, 4> formas{"0.%1", "%1", "-%1e-999999", "%1x"};
         const QChar digito(char16_t(u'1' + sortear(9)));
-        return QString(formas[sortear(formas.size())]).arg(QString(comprimento, digito));
+        return QString(formas[sortear(formas.size())])
+            .replace('.', locale.decimalPoint())
+            .arg(QString(comprimento, digito));
     }
 
     static QString Resumir(const QString &texto)
