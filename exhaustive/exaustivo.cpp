@@ -57,7 +57,7 @@ struct Contagem
 void Verificar(std::uint32_t bits, const QLocale &c, Contagem &contagem, std::uint64_t &locais,
     std::uint64_t &formato, std::uint64_t &leitura)
 {
-    const float x = std::bit_cast<float>(bits);
+    const auto x = std::bit_cast<float>(bits);
     if (!std::isfinite(x))
         return;
     ++locais;
@@ -67,7 +67,7 @@ void Verificar(std::uint32_t bits, const QLocale &c, Contagem &contagem, std::ui
     if (escrito != QLatin1String(esperado.data(), qsizetype(esperado.size()))) {
         ++formato;
         char exemplo[200];
-        std::snprintf(exemplo, sizeof exemplo, "format %a: \"%s\", reference \"%s\"", x,
+        std::snprintf(exemplo, sizeof exemplo, R"(format %a: "%s", reference "%s")", x,
             qPrintable(escrito), esperado.c_str());
         contagem.Anotar(exemplo);
     }

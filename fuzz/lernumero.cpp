@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
         return 0;
     const Regras &r = regras[dados[0] % regras.size()];
     const char *texto = reinterpret_cast<const char *>(dados + 1);
-    const qsizetype bytes = qsizetype(tamanho - 1);
+    const auto bytes = qsizetype(tamanho - 1);
     Verificar(QString::fromUtf8(texto, bytes), r);
     QString utf16(bytes / 2, Qt::Uninitialized);
     std::memcpy(utf16.data(), texto, std::size_t(utf16.size()) * 2);

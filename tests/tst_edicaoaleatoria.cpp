@@ -167,7 +167,7 @@ public:
             ++casos.excede;
         for (std::size_t i = 0; i < saida.size(); ++i) {
             if (saida[i]->text() != esperado[i])
-                return QString("%1 shows \"%2\", expected \"%3\"")
+                return QString(R"(%1 shows "%2", expected "%3")")
                     .arg(saidas[i], saida[i]->text(), esperado[i]);
             if (saida[i]->palette().color(QPalette::Text) != azul)
                 return QString("%1 is not blue").arg(saidas[i]);
@@ -288,7 +288,7 @@ private slots:
 void TstEdicaoAleatoria::teclasDeEdicao()
 {
     frmPrincipal janela;
-    QLineEdit *caixa = janela.findChild<QLineEdit *>("txta");
+    auto *caixa = janela.findChild<QLineEdit *>("txta");
     QVERIFY(caixa);
     QTest::keyClicks(caixa, "12");
     QApplication::clipboard()->setText("345");
