@@ -12,6 +12,7 @@ packages=(
     dpkg-dev file lintian        # the Debian package: its dependencies, its checks
     python3-xlib                 # finds and closes the installed program's window
     clang-14 libclang-rt-14-dev # the fuzz targets: libFuzzer and the sanitizers' runtime
+    libbenchmark-dev             # scripts/bench
 )
 
 install_missing()

@@ -1,0 +1,95 @@
+// The in-process benchmarks: one edit of the real window against its floor, unpainted and
+// painted, Calcular's work without widgets, and a megabyte-long paste. After Google
+// Benchmark's own report, a summary gives each figure next to its floor and their ratio.
+
+#include "medidas.h"
+#include "tabela.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Keeps, for every benchmark, the median of its repetitions (or its only run).
+class Coletor : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &execucoes) override
+    {
+        ConsoleReporter::ReportRuns(execucoes);
+        for (const Run &r : execucoes) {
+            if (r.error_occurred)
+                continue;
+            Medida &m = medidas[r.run_name.function_name];
+            m.unidade = benchmark::GetTimeUnitString(r.time_unit);
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
+                m.mediana = r.GetAdjustedRealTime();
+            else if (r.run_type == Run::RT_Iteration)
+                m.execucoes.push_back(r.GetAdjustedRealTime());
+        }
+    }
+
+    struct Medida
+    {
+        std::vector<double> execucoes;
+        std::optional<double> mediana;
+        std::string unidade;
+
+        std::optional<double> Valor()
+        {
+            if (mediana || execucoes.empty())
+                return mediana;
+            std::sort(execucoes.begin(), execucoes.end());
+            return execucoes[execucoes.size() / 2];
+        }
+    };
+    std::map<std::string, Medida> medidas;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+
+    using benchmark::kMicrosecond, benchmark::kMillisecond, benchmark::kNanosecond;
+    benchmark::RegisterBenchmark("edit/program", EdicaoPrograma)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("edit/floor", EdicaoPiso)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("edit painted/program", EdicaoPintadaPrograma)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("edit painted/floor", EdicaoPintadaPiso)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("Calcular without widgets", TrabalhoDeCalcular)->Unit(kNanosecond);
+    benchmark::RegisterBenchmark("ResolverViga alone", SoResolverViga)->Unit(kNanosecond);
+    benchmark::RegisterBenchmark("long paste/program", ColagemLongaPrograma)->Unit(kMillisecond);
+    benchmark::RegisterBenchmark("long paste/floor", ColagemLongaPiso)->Unit(kMillisecond);
+
+    Coletor coletor;
+    benchmark::RunSpecifiedBenchmarks(&coletor);
+    benchmark::Shutdown();
+
+    const auto linha = [&](const std::string &nome, const std::string &programa,
+                           const std::string &piso, std::optional<double> meta) {
+        auto &p = coletor.medidas[programa];
+        const std::optional<double> valor = p.Valor();
+        if (!valor)
+            return;
+        ImprimirLinha({nome, *valor, coletor.medidas[piso].Valor(), p.unidade, meta});
+    };
+    std::printf("\nMedians; the floor is the same window whose handler writes six fixed texts.\n"
+                "Painted: the update request each edit posts is handled at once "
+                "(sendPostedEvents), painting what changed.\n\n");
+    ImprimirCabecalho();
+    linha("one edit, unpainted", "edit/program", "edit/floor", 1.15);
+    linha("one edit, painted", "edit painted/program", "edit painted/floor", 1.05);
+    linha("Calcular's work (floor: ResolverViga alone)", "Calcular without widgets",
+        "ResolverViga alone", std::nullopt);
+    linha("paste of 1 MiB of digits, painted", "long paste/program", "long paste/floor",
+        std::nullopt);
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// One line of the summary both bench executables print: a figure of the program next to its
+// floor, their ratio and, where there is one, the goal for that ratio.
+struct Linha
+{
+    std::string nome;
+    double programa;
+    std::optional<double> piso;
+    std::string unidade;
+    std::optional<double> meta;
+};
+
+void ImprimirCabecalho();
+void ImprimirLinha(const Linha &linha);
