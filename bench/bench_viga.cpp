@@ -18,6 +18,9 @@ namespace {
 class Coletor : public benchmark::ConsoleReporter
 {
 public:
+    // Plain text: the output is meant to be read in logs and pasted into notes.
+    Coletor() : ConsoleReporter(OO_None) { }
+
     void ReportRuns(const std::vector<Run> &execucoes) override
     {
         ConsoleReporter::ReportRuns(execucoes);

@@ -17,6 +17,8 @@ private slots:
     void rejeitar();
     void formatarSaida_data();
     void formatarSaida();
+    void alternarLocales_data();
+    void alternarLocales();
 };
 
 void TstNumeros::lerNumero_data()
@@ -180,6 +182,11 @@ void TstNumeros::formatarSaida_data()
     // 2.675 is stored as 2.67499995..., so it rounds down.
     QTest::newRow("binary value, not decimal") << "C" << 2.675f << "2.67";
     QTest::newRow("exact digits of stored value") << "C" << 123456789.0f << "123456792.00";
+    // Hundredths below 2^63 print as an integer, larger ones as a double: both sides.
+    QTest::newRow("2^56, hundredths fit an integer") << "C" << 0x1p56f << "72057594037927936.00";
+    QTest::newRow("2^57, hundredths do not") << "C" << -0x1p57f << "-144115188075855872.00";
+    QTest::newRow("native digits beyond an integer")
+        << "ar_EG" << 0x1p60f << QString::fromUtf8("١١٥٢٩٢١٥٠٤٦٠٦٨٤٦٩٧٦٫٠٠");
     QTest::newRow("largest float")
         << "C" << FLT_MAX << "340282346638528859811704183484516925440.00";
     QTest::newRow("decimal comma") << "pt_BR" << 9.6f << "9,60";
@@ -196,6 +203,51 @@ void TstNumeros::formatarSaida()
     QFETCH(QString, texto);
 
     QCOMPARE(FormatarSaida(valor, QLocale(locale)), texto);
+}
+
+// Each locale's form of -1234.5, whose symbols all differ somewhere among these locales.
+const std::pair<const char *, const char *> formasDeUmNumero[] = {
+    {"C", "-1234.50"},
+    {"pt_BR", "-1234,50"},
+    {"de_DE", "-1234,50"},
+    {"ar_EG", "\u061c-\u0661\u0662\u0663\u0664\u066b\u0665\u0660"},
+    {"sv_SE", "\u22121234,50"},
+};
+
+// The symbols of the last locale used are kept; every change of locale, in either order,
+// must bring in the new one's.
+void TstNumeros::alternarLocales_data()
+{
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QString>("textoAntes");
+    QTest::addColumn<QString>("depois");
+    QTest::addColumn<QString>("textoDepois");
+
+    for (const auto &[antes, textoAntes] : formasDeUmNumero)
+        for (const auto &[depois, textoDepois] : formasDeUmNumero)
+            if (antes != depois)
+                QTest::addRow("%s then %s", antes, depois)
+                    << antes << QString::fromUtf8(textoAntes) << depois
+                    << QString::fromUtf8(textoDepois);
+}
+
+void TstNumeros::alternarLocales()
+{
+    QFETCH(QString, antes);
+    QFETCH(QString, textoAntes);
+    QFETCH(QString, depois);
+    QFETCH(QString, textoDepois);
+
+    const float valor = -1234.5f;
+    for (int volta = 0; volta < 2; ++volta) {
+        QCOMPARE(FormatarSaida(valor, QLocale(antes)), textoAntes);
+        QCOMPARE(LerNumero(textoAntes, QLocale(antes)), valor);
+        QCOMPARE(FormatarSaida(valor, QLocale(depois)), textoDepois);
+        QCOMPARE(LerNumero(textoDepois, QLocale(depois)), valor);
+        // Read where the previous locale's symbols would still accept it, if they were kept.
+        if (QLocale(antes).decimalPoint() != QLocale(depois).decimalPoint())
+            QVERIFY(!LerNumero(textoAntes, QLocale(depois)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TstNumeros)

@@ -1,9 +1,14 @@
 #include "numeros.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -12,16 +17,35 @@ struct Simbolos
 {
     explicit Simbolos(const QLocale &locale)
         : decimal(locale.decimalPoint()), menos(locale.negativeSign()), mais(locale.positiveSign()),
-          expoente(locale.exponential()), zero(locale.zeroDigit())
-    { }
+          expoente(locale.exponential())
+    {
+        const QString zeroDoLocale = locale.zeroDigit();
+        zero = zeroDoLocale.size() == 1 ? zeroDoLocale.front().unicode() : u'0';
+    }
 
-    QString decimal, menos, mais, expoente, zero;
+    QString decimal, menos, mais, expoente;
+    // The locale's digit zero, when one UTF-16 unit holds it; its other digits follow it.
+    char16_t zero;
 };
+
+// Asking a locale for its symbols builds five strings, for the user's locale through the
+// system's locale service, and each keystroke reads four numbers and writes six. Equal
+// locales have the same symbols, so those of the last locale asked for are kept.
+const Simbolos &SimbolosDe(const QLocale &locale)
+{
+    thread_local std::optional<std::pair<QLocale, Simbolos>> ultimo;
+    if (!ultimo || ultimo->first != locale)
+        ultimo.emplace(locale, Simbolos(locale));
+    return ultimo->second;
+}
 
 // Takes the token from the front of the text when it stands there.
 bool Consumir(QStringView &texto, QStringView token)
 {
-    if (token.isEmpty() || !texto.startsWith(token))
+    // A plain comparison of UTF-16 units, as startsWith makes, but inlined: it runs for every
+    // symbol tried at every place, and most tries fail at the first unit.
+    if (token.isEmpty() || texto.size() < token.size()
+        || !std::equal(token.begin(), token.end(), texto.begin()))
         return false;
     texto = texto.sliced(token.size());
     return true;
@@ -39,14 +63,13 @@ void ConsumirSinal(QStringView &texto, const Simbolos &s, std::string &ascii)
 // Takes a run of digits, ASCII or the locale's own, into the ASCII form; returns the count.
 qsizetype ConsumirDigitos(QStringView &texto, const Simbolos &s, std::string &ascii)
 {
-    const char16_t zeroLocal = s.zero.size() == 1 ? s.zero.front().unicode() : u'0';
     qsizetype contagem = 0;
     while (!texto.isEmpty()) {
         const char16_t c = texto.front().unicode();
         if (c >= u'0' && c <= u'9')
             ascii += char(c);
-        else if (c >= zeroLocal && c <= zeroLocal + 9)
-            ascii += char('0' + (c - zeroLocal));
+        else if (c >= s.zero && c <= s.zero + 9)
+            ascii += char('0' + (c - s.zero));
         else
             break;
         texto = texto.sliced(1);
@@ -79,7 +102,7 @@ long OrdemDeGrandeza(std::string_view ascii)
 
 std::optional<float> LerNumero(const QString &texto, const QLocale &locale)
 {
-    const Simbolos s(locale);
+    const Simbolos &s = SimbolosDe(locale);
     QStringView resto = QStringView(texto).trimmed();
 
     // Rewrite the locale's form as the ASCII form that std::from_chars reads, checking the
@@ -127,25 +150,26 @@ QString FormatarSaida(float valor, const QLocale &locale)
     // product to an integer rounds the exact value to hundredths, ties away from zero.
     const double centesimos = std::round(double(valor) * 100.0);
 
-    // Integral and below 10^41, so fixed notation with no decimals prints its exact digits.
-    char buffer[64];
-    const auto fim = std::to_chars(
-        buffer, buffer + sizeof buffer, std::fabs(centesimos), std::chars_format::fixed, 0)
-                         .ptr;
-    std::string digitos(buffer, fim);
-    if (digitos.size() < 3)
-        digitos.insert(0, 3 - digitos.size(), '0');
+    // Integral and below 10^41, so its digits print exactly: as an integer when it fits one,
+    // which is much quicker, otherwise in fixed notation with no decimals. Two zeros ahead
+    // make at least three digits, "0.05" rather than ".05".
+    char buffer[64] = {'0', '0'};
+    char *const inicioDosDigitos = buffer + 2;
+    const double magnitude = std::fabs(centesimos);
+    char *const fim = magnitude < 0x1p63
+        ? std::to_chars(inicioDosDigitos, std::end(buffer), std::uint64_t(magnitude)).ptr
+        : std::to_chars(inicioDosDigitos, std::end(buffer), magnitude, std::chars_format::fixed, 0)
+              .ptr;
+    const char *const inicio = std::min(inicioDosDigitos, fim - 3);
 
-    const Simbolos s(locale);
-    QString texto;
-    texto.reserve(int(digitos.size()) + 2);
-    if (centesimos < 0)
-        texto += s.menos;
-    const char16_t zeroLocal = s.zero.size() == 1 ? s.zero.front().unicode() : u'0';
-    for (std::size_t i = 0; i < digitos.size(); ++i) {
-        if (i == digitos.size() - 2)
-            texto += s.decimal;
-        texto += QChar(char16_t(zeroLocal + (digitos[i] - '0')));
+    const Simbolos &s = SimbolosDe(locale);
+    const QStringView sinal = centesimos < 0 ? QStringView(s.menos) : QStringView();
+    QString texto(sinal.size() + (fim - inicio) + s.decimal.size(), Qt::Uninitialized);
+    QChar *saida = std::copy(sinal.begin(), sinal.end(), texto.data());
+    for (const char *d = inicio; d != fim; ++d) {
+        if (d == fim - 2)
+            saida = std::copy(s.decimal.begin(), s.decimal.end(), saida);
+        *saida++ = QChar(char16_t(s.zero + (*d - '0')));
     }
     return texto;
 }
