@@ -67,6 +67,9 @@ int main(int argc, char *argv[])
     benchmark::RegisterBenchmark("edit/floor", EdicaoPiso)->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("edit painted/program", EdicaoPintadaPrograma)->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("edit painted/floor", EdicaoPintadaPiso)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("edit/fitting floor", EdicaoPisoAjustado)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("edit painted/fitting floor", EdicaoPintadaPisoAjustado)
+        ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("Calcular without widgets", TrabalhoDeCalcular)->Unit(kNanosecond);
     benchmark::RegisterBenchmark("ResolverViga alone", SoResolverViga)->Unit(kNanosecond);
     benchmark::RegisterBenchmark("long paste/program", ColagemLongaPrograma)->Unit(kMillisecond);
@@ -90,6 +93,11 @@ int main(int argc, char *argv[])
     ImprimirCabecalho();
     linha("one edit, unpainted", "edit/program", "edit/floor", 1.15);
     linha("one edit, painted", "edit painted/program", "edit painted/floor", 1.05);
+    std::printf("\nThe same edits against a floor that also fits each text to its box, as the "
+                "window does (MostrarInteiro):\n");
+    linha("one edit, unpainted", "edit/program", "edit/fitting floor", std::nullopt);
+    linha("one edit, painted", "edit painted/program", "edit painted/fitting floor", std::nullopt);
+    std::printf("\n");
     linha("Calcular's work (floor: ResolverViga alone)", "Calcular without widgets",
         "ResolverViga alone", std::nullopt);
     linha("paste of 1 MiB of digits, painted", "long paste/program", "long paste/floor",

@@ -1,5 +1,6 @@
 #include "janela_medida.h"
 
+#include "caixas.h"
 #include "numeros.h"
 #include "viga.h"
 
@@ -33,7 +34,7 @@ public:
 
 } // namespace
 
-JanelaMedida::JanelaMedida(bool piso)
+JanelaMedida::JanelaMedida(Papel papel) : papel(papel), fonte(FonteDasCaixas())
 {
     janela.show();
     if (!QTest::qWaitForWindowExposed(&janela))
@@ -53,7 +54,7 @@ JanelaMedida::JanelaMedida(bool piso)
             FormatarSaida(r.Mb, formato)};
     }
 
-    if (piso) {
+    if (papel != Papel::Programa) {
         for (const char *nome : {"txta", "txtb", "txtP", "txtM"}) {
             QLineEdit *entrada = caixa(nome);
             QObject::disconnect(entrada, &QLineEdit::textChanged, &janela, nullptr);
@@ -90,8 +91,12 @@ void JanelaMedida::Editar()
 
 void JanelaMedida::EscreverFixos()
 {
-    for (std::size_t i = 0; i < saidas.size(); ++i)
-        saidas[i]->setText(esperadas[vez][i]);
+    for (std::size_t i = 0; i < saidas.size(); ++i) {
+        if (papel == Papel::PisoAjustado)
+            MostrarInteiro(saidas[i], esperadas[vez][i], fonte);
+        else
+            saidas[i]->setText(esperadas[vez][i]);
+    }
 }
 
 bool JanelaMedida::SaidasCertas() const

@@ -8,13 +8,22 @@
 #include <array>
 
 // A shown frmPrincipal holding a = 2, b = 3 and P = 10, whose M each edit turns from 5 to -5
-// and back, so that every edit changes all six results. As the floor, the four inputs are
+// and back, so that every edit changes all six results. As a floor, the four inputs are
 // rewired from the window's own handler to one that only writes the six texts the window
 // would write, fixed in advance: the same widgets, looks and texts, none of the program's work.
 class JanelaMedida
 {
 public:
-    explicit JanelaMedida(bool piso);
+    enum class Papel {
+        Programa,
+        // Writes the fixed texts with setText.
+        Piso,
+        // Writes them as the window does, each fitted to its box (MostrarInteiro), so only
+        // reading, computing and formatting are left out.
+        PisoAjustado,
+    };
+
+    explicit JanelaMedida(Papel papel);
 
     void Editar();
     // Text of the six outputs compared with what the last edit must have written.
@@ -31,6 +40,8 @@ private:
     void EscreverFixos();
 
     frmPrincipal janela;
+    Papel papel;
+    QFont fonte;
     QLineEdit *txtM;
     std::array<QLineEdit *, 6> saidas;
     // For M = 5 and M = -5: Va, Vb, A, B, Ma, Mb, as written in that order.

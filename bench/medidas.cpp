@@ -11,9 +11,9 @@
 
 namespace {
 
-void Edicao(benchmark::State &estado, bool piso, bool pintar)
+void Edicao(benchmark::State &estado, JanelaMedida::Papel papel, bool pintar)
 {
-    JanelaMedida janela(piso);
+    JanelaMedida janela(papel);
     if (pintar && janela.PinturasDeUmaEdicao() < 6) {
         estado.SkipWithError("an edit did not repaint the six outputs");
         return;
@@ -29,9 +29,9 @@ void Edicao(benchmark::State &estado, bool piso, bool pintar)
 
 // A megabyte of digits pasted over txtM, the other three holding numbers; too large for a
 // float, so the outputs stay. Two texts take turns, so every paste changes the box.
-void ColagemLonga(benchmark::State &estado, bool piso)
+void ColagemLonga(benchmark::State &estado, JanelaMedida::Papel papel)
 {
-    JanelaMedida janela(piso);
+    JanelaMedida janela(papel);
     QLineEdit *txtM = janela.caixa("txtM");
     const std::array<QString, 2> textos{QString(1 << 20, '7'), QString(1 << 20, '8')};
     int vez = 0;
@@ -47,36 +47,48 @@ void ColagemLonga(benchmark::State &estado, bool piso)
         estado.SkipWithError("the paste did not land");
 }
 
+using Papel = JanelaMedida::Papel;
+
 } // namespace
 
 void EdicaoPrograma(benchmark::State &estado)
 {
-    Edicao(estado, false, false);
+    Edicao(estado, Papel::Programa, false);
 }
 
 void EdicaoPiso(benchmark::State &estado)
 {
-    Edicao(estado, true, false);
+    Edicao(estado, Papel::Piso, false);
 }
 
 void EdicaoPintadaPrograma(benchmark::State &estado)
 {
-    Edicao(estado, false, true);
+    Edicao(estado, Papel::Programa, true);
 }
 
 void EdicaoPintadaPiso(benchmark::State &estado)
 {
-    Edicao(estado, true, true);
+    Edicao(estado, Papel::Piso, true);
+}
+
+void EdicaoPisoAjustado(benchmark::State &estado)
+{
+    Edicao(estado, Papel::PisoAjustado, false);
+}
+
+void EdicaoPintadaPisoAjustado(benchmark::State &estado)
+{
+    Edicao(estado, Papel::PisoAjustado, true);
 }
 
 void ColagemLongaPrograma(benchmark::State &estado)
 {
-    ColagemLonga(estado, false);
+    ColagemLonga(estado, Papel::Programa);
 }
 
 void ColagemLongaPiso(benchmark::State &estado)
 {
-    ColagemLonga(estado, true);
+    ColagemLonga(estado, Papel::Piso);
 }
 
 // What Calcular does between the widgets: read four texts, solve, write six texts.

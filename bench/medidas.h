@@ -8,6 +8,8 @@ void EdicaoPrograma(benchmark::State &estado);
 void EdicaoPiso(benchmark::State &estado);
 void EdicaoPintadaPrograma(benchmark::State &estado);
 void EdicaoPintadaPiso(benchmark::State &estado);
+void EdicaoPisoAjustado(benchmark::State &estado);
+void EdicaoPintadaPisoAjustado(benchmark::State &estado);
 void ColagemLongaPrograma(benchmark::State &estado);
 void ColagemLongaPiso(benchmark::State &estado);
 void TrabalhoDeCalcular(benchmark::State &estado);

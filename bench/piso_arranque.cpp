@@ -1,16 +1,35 @@
-// The floor of start-up: a bare window with ten line edits, the program's boxes without the
-// rest of its window, its figure or its code.
+// The floor of start-up: a bare window of the program's size holding the program's ten line
+// edits (their places, face, alignment and read-only state) and nothing else: no group boxes,
+// labels, colours, figure or code of the program's.
+
+#include "caixas.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QWidget>
 
+namespace {
+
+// As placed in the form, in window coordinates; the last six are the read-only results.
+const QRect caixas[] = {{56, 24, 65, 25}, {56, 56, 65, 25}, {184, 24, 73, 25}, {184, 56, 73, 25},
+    {56, 120, 65, 25}, {184, 120, 73, 25}, {56, 152, 65, 25}, {184, 152, 73, 25}, {56, 184, 65, 25},
+    {184, 184, 73, 25}};
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget janela;
-    for (int i = 0; i < 10; ++i)
-        (new QLineEdit(&janela))->setGeometry(8 + 72 * (i % 5), 8 + 32 * (i / 5), 65, 25);
+    janela.setFixedSize(409, 233);
+    const QFont fonte = FonteDasCaixas();
+    for (std::size_t i = 0; i < std::size(caixas); ++i) {
+        auto *caixa = new QLineEdit(&janela);
+        caixa->setGeometry(caixas[i]);
+        caixa->setFont(fonte);
+        caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        caixa->setReadOnly(i >= 4);
+    }
     janela.show();
     return app.exec();
 }
