@@ -14,7 +14,8 @@
 
 namespace {
 
-// Keeps, for every benchmark, the median of its repetitions (or its only run).
+// Keeps, for every benchmark, the median of its repetitions (or its only run), in CPU time:
+// on a shared machine the wall clock also counts the time other processes held the core.
 class Coletor : public benchmark::ConsoleReporter
 {
 public:
@@ -30,9 +31,9 @@ public:
             Medida &m = medidas[r.run_name.function_name];
             m.unidade = benchmark::GetTimeUnitString(r.time_unit);
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                m.mediana = r.GetAdjustedRealTime();
+                m.mediana = r.GetAdjustedCPUTime();
             else if (r.run_type == Run::RT_Iteration)
-                m.execucoes.push_back(r.GetAdjustedRealTime());
+                m.execucoes.push_back(r.GetAdjustedCPUTime());
         }
     }
 
@@ -72,8 +73,13 @@ int main(int argc, char *argv[])
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("Calcular without widgets", TrabalhoDeCalcular)->Unit(kNanosecond);
     benchmark::RegisterBenchmark("ResolverViga alone", SoResolverViga)->Unit(kNanosecond);
-    benchmark::RegisterBenchmark("long paste/program", ColagemLongaPrograma)->Unit(kMillisecond);
-    benchmark::RegisterBenchmark("long paste/floor", ColagemLongaPiso)->Unit(kMillisecond);
+    // A second a paste: fewer repetitions.
+    benchmark::RegisterBenchmark("long paste/program", ColagemLongaPrograma)
+        ->Unit(kMillisecond)
+        ->Repetitions(8);
+    benchmark::RegisterBenchmark("long paste/floor", ColagemLongaPiso)
+        ->Unit(kMillisecond)
+        ->Repetitions(8);
 
     Coletor coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
@@ -87,9 +93,9 @@ int main(int argc, char *argv[])
             return;
         ImprimirLinha({nome, *valor, coletor.medidas[piso].Valor(), p.unidade, meta});
     };
-    std::printf("\nMedians; the floor is the same window whose handler writes six fixed texts.\n"
-                "Painted: the update request each edit posts is handled at once "
-                "(sendPostedEvents), painting what changed.\n\n");
+    std::printf("\nMedians of CPU time. The floor: the same window, whose handler writes six "
+                "fixed texts.\nPainted: the update request each edit posts is handled at once "
+                "(sendPostedEvents),\npainting what the edit changed.\n\n");
     ImprimirCabecalho();
     linha("one edit, unpainted", "edit/program", "edit/floor", 1.15);
     linha("one edit, painted", "edit painted/program", "edit painted/floor", 1.05);
