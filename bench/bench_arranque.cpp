@@ -1,6 +1,6 @@
 // Start-up: whole processes, from exec to the first paint of the window and exit, of the
 // program against a bare window with its ten line edits, run alternately; medians of the
-// wall time and of the peak resident memory of each child.
+// wall time and of the peak resident memory of each child, and of their ratios round by round.
 //
 //     bench_arranque PROGRAM FLOOR [RUNS]
 
@@ -72,7 +72,7 @@ int main(int argc, char *argv[])
         Executar(argv[2]);
     }
 
-    std::vector<double> msPrograma, msPiso, kibPrograma, kibPiso;
+    std::vector<double> msPrograma, msPiso, kibPrograma, kibPiso, razoesMs, razoesKib;
     for (int i = 0; i < rodadas; ++i) {
         // Alternate which goes first, so neither always runs on the other's heels.
         const bool programaPrimeiro = i % 2 == 0;
@@ -86,15 +86,18 @@ int main(int argc, char *argv[])
         kibPrograma.push_back(p.kib);
         msPiso.push_back(f.ms);
         kibPiso.push_back(f.kib);
+        razoesMs.push_back(p.ms / f.ms);
+        razoesKib.push_back(p.kib / f.kib);
     }
 
-    std::printf("Start-up: medians of %d runs each, run alternately, platform %s.\n"
-                "Floor: a bare window with ten line edits.\n\n",
+    std::printf("Start-up: medians of %d runs each, run alternately, platform %s; the ratio is "
+                "the median\nof each round's ratio. Floor: a bare window with the program's ten "
+                "line edits.\n\n",
         rodadas, std::getenv("QT_QPA_PLATFORM"));
     ImprimirCabecalho();
     ImprimirLinha({"start-up, exec to first paint and exit", Mediana(msPrograma), Mediana(msPiso),
-        "ms", 1.10});
+        Mediana(razoesMs), "ms", 1.10});
     ImprimirLinha({"peak resident memory", Mediana(kibPrograma) / 1024, Mediana(kibPiso) / 1024,
-        "MiB", 1.10});
+        Mediana(razoesKib), "MiB", 1.10});
     return 0;
 }

@@ -14,8 +14,8 @@
 
 namespace {
 
-// Keeps, for every benchmark, the median of its repetitions (or its only run), in CPU time:
-// on a shared machine the wall clock also counts the time other processes held the core.
+// Keeps, for every benchmark, the medians over its repetitions (or its only run) of its CPU
+// time and of its counters.
 class Coletor : public benchmark::ConsoleReporter
 {
 public:
@@ -26,30 +26,24 @@ public:
     {
         ConsoleReporter::ReportRuns(execucoes);
         for (const Run &r : execucoes) {
-            if (r.error_occurred)
-                continue;
+            const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             Medida &m = medidas[r.run_name.function_name];
+            if (r.error_occurred || !(mediana || (r.run_type == Run::RT_Iteration && !m.mediana)))
+                continue;
+            m.mediana = mediana;
+            m.tempo = r.GetAdjustedCPUTime();
             m.unidade = benchmark::GetTimeUnitString(r.time_unit);
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median")
-                m.mediana = r.GetAdjustedCPUTime();
-            else if (r.run_type == Run::RT_Iteration)
-                m.execucoes.push_back(r.GetAdjustedCPUTime());
+            for (const auto &[nome, contador] : r.counters)
+                m.contadores[nome] = contador.value;
         }
     }
 
     struct Medida
     {
-        std::vector<double> execucoes;
-        std::optional<double> mediana;
+        bool mediana = false;
+        std::optional<double> tempo;
         std::string unidade;
-
-        std::optional<double> Valor()
-        {
-            if (mediana || execucoes.empty())
-                return mediana;
-            std::sort(execucoes.begin(), execucoes.end());
-            return execucoes[execucoes.size() / 2];
-        }
+        std::map<std::string, double> contadores;
     };
     std::map<std::string, Medida> medidas;
 };
@@ -64,20 +58,16 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
 
     using benchmark::kMicrosecond, benchmark::kMillisecond, benchmark::kNanosecond;
-    benchmark::RegisterBenchmark("edit/program", EdicaoPrograma)->Unit(kMicrosecond);
-    benchmark::RegisterBenchmark("edit/floor", EdicaoPiso)->Unit(kMicrosecond);
-    benchmark::RegisterBenchmark("edit painted/program", EdicaoPintadaPrograma)->Unit(kMicrosecond);
-    benchmark::RegisterBenchmark("edit painted/floor", EdicaoPintadaPiso)->Unit(kMicrosecond);
-    benchmark::RegisterBenchmark("edit/fitting floor", EdicaoPisoAjustado)->Unit(kMicrosecond);
-    benchmark::RegisterBenchmark("edit painted/fitting floor", EdicaoPintadaPisoAjustado)
+    benchmark::RegisterBenchmark("edit", EdicaoContraPiso)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("edit painted", EdicaoPintadaContraPiso)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("edit, fitting floor", EdicaoContraPisoAjustado)
+        ->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("edit painted, fitting floor", EdicaoPintadaContraPisoAjustado)
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("Calcular without widgets", TrabalhoDeCalcular)->Unit(kNanosecond);
     benchmark::RegisterBenchmark("ResolverViga alone", SoResolverViga)->Unit(kNanosecond);
-    // A second a paste: fewer repetitions.
-    benchmark::RegisterBenchmark("long paste/program", ColagemLongaPrograma)
-        ->Unit(kMillisecond)
-        ->Repetitions(8);
-    benchmark::RegisterBenchmark("long paste/floor", ColagemLongaPiso)
+    // Over a second a turn: fewer repetitions.
+    benchmark::RegisterBenchmark("long paste", ColagemLongaContraPiso)
         ->Unit(kMillisecond)
         ->Repetitions(8);
 
@@ -85,28 +75,29 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks(&coletor);
     benchmark::Shutdown();
 
-    const auto linha = [&](const std::string &nome, const std::string &programa,
-                           const std::string &piso, std::optional<double> meta) {
-        auto &p = coletor.medidas[programa];
-        const std::optional<double> valor = p.Valor();
-        if (!valor)
-            return;
-        ImprimirLinha({nome, *valor, coletor.medidas[piso].Valor(), p.unidade, meta});
+    const auto comPiso = [&](const std::string &nome, const std::string &medida,
+                             const std::string &unidade, std::optional<double> meta) {
+        const auto &c = coletor.medidas[medida].contadores;
+        if (c.count("ratio"))
+            ImprimirLinha({nome, c.at("program"), c.at("floor"), c.at("ratio"), unidade, meta});
     };
-    std::printf("\nMedians of CPU time. The floor: the same window, whose handler writes six "
-                "fixed texts.\nPainted: the update request each edit posts is handled at once "
-                "(sendPostedEvents),\npainting what the edit changed.\n\n");
+    std::printf("\nMedians of CPU time, program and floor taking turns in one loop; the ratio is "
+                "the median\nof each repetition's ratio. The floor: the same window, whose "
+                "handler writes six fixed texts.\nPainted: the update request each edit posts is "
+                "handled at once (sendPostedEvents),\npainting what the edit changed.\n\n");
     ImprimirCabecalho();
-    linha("one edit, unpainted", "edit/program", "edit/floor", 1.15);
-    linha("one edit, painted", "edit painted/program", "edit painted/floor", 1.05);
-    std::printf("\nThe same edits against a floor that also fits each text to its box, as the "
-                "window does (MostrarInteiro):\n");
-    linha("one edit, unpainted", "edit/program", "edit/fitting floor", std::nullopt);
-    linha("one edit, painted", "edit painted/program", "edit painted/fitting floor", std::nullopt);
+    comPiso("one edit, unpainted", "edit", "us", 1.15);
+    comPiso("one edit, painted", "edit painted", "us", 1.05);
+    std::printf("\nThe same against a floor that also fits each text to its box as the window "
+                "does (MostrarInteiro):\n");
+    comPiso("one edit, unpainted", "edit, fitting floor", "us", std::nullopt);
+    comPiso("one edit, painted", "edit painted, fitting floor", "us", std::nullopt);
     std::printf("\n");
-    linha("Calcular's work (floor: ResolverViga alone)", "Calcular without widgets",
-        "ResolverViga alone", std::nullopt);
-    linha("paste of 1 MiB of digits, painted", "long paste/program", "long paste/floor",
-        std::nullopt);
+    auto &calcular = coletor.medidas["Calcular without widgets"];
+    auto &resolver = coletor.medidas["ResolverViga alone"];
+    if (calcular.tempo && resolver.tempo)
+        ImprimirLinha({"Calcular's work (floor: ResolverViga alone)", *calcular.tempo,
+            resolver.tempo, std::nullopt, calcular.unidade, std::nullopt});
+    comPiso("paste of 1 MiB of digits, painted", "long paste", "ms", std::nullopt);
     return 0;
 }

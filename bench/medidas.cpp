@@ -8,87 +8,105 @@
 #include <QClipboard>
 
 #include <array>
+#include <ctime>
+#include <functional>
 
 namespace {
 
-void Edicao(benchmark::State &estado, JanelaMedida::Papel papel, bool pintar)
+using Papel = JanelaMedida::Papel;
+
+// CPU time of this thread in ns: unlike the wall clock, it is not charged for the time other
+// processes held the core.
+double AgoraNs()
 {
-    JanelaMedida janela(papel);
-    if (pintar && janela.PinturasDeUmaEdicao() < 6) {
-        estado.SkipWithError("an edit did not repaint the six outputs");
-        return;
-    }
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
+
+// Program and floor take turns, one task each per iteration, the first of the two swapping
+// every time, so that whatever else the machine does weighs on both alike.
+void PorTurnos(benchmark::State &estado, double nsPorUnidade, const std::function<void()> &programa,
+    const std::function<void()> &piso)
+{
+    double nsPrograma = 0, nsPiso = 0;
+    bool programaPrimeiro = true;
     for (auto _ : estado) {
-        janela.Editar();
-        if (pintar)
-            JanelaMedida::Pintar();
+        for (int lado = 0; lado < 2; ++lado) {
+            const bool doPrograma = (lado == 0) == programaPrimeiro;
+            const double inicio = AgoraNs();
+            (doPrograma ? programa : piso)();
+            (doPrograma ? nsPrograma : nsPiso) += AgoraNs() - inicio;
+        }
+        programaPrimeiro = !programaPrimeiro;
     }
-    if (!janela.SaidasCertas())
+    const double n = double(estado.iterations());
+    estado.counters["program"] = nsPrograma / n / nsPorUnidade;
+    estado.counters["floor"] = nsPiso / n / nsPorUnidade;
+    estado.counters["ratio"] = nsPrograma / nsPiso;
+}
+
+void Edicao(benchmark::State &estado, Papel papelDoPiso, bool pintar)
+{
+    JanelaMedida programa(Papel::Programa), piso(papelDoPiso);
+    for (JanelaMedida *janela : {&programa, &piso})
+        if (pintar && janela->PinturasDeUmaEdicao() < 6) {
+            estado.SkipWithError("an edit did not repaint the six outputs");
+            return;
+        }
+    const auto editar = [pintar](JanelaMedida &janela) {
+        return [&janela, pintar] {
+            janela.Editar();
+            if (pintar)
+                JanelaMedida::Pintar();
+        };
+    };
+    PorTurnos(estado, 1e3, editar(programa), editar(piso));
+    if (!programa.SaidasCertas() || !piso.SaidasCertas())
         estado.SkipWithError("the outputs went wrong");
 }
 
-// A megabyte of digits pasted over txtM, the other three holding numbers; too large for a
-// float, so the outputs stay. Two texts take turns, so every paste changes the box.
-void ColagemLonga(benchmark::State &estado, JanelaMedida::Papel papel)
-{
-    JanelaMedida janela(papel);
-    QLineEdit *txtM = janela.caixa("txtM");
-    const std::array<QString, 2> textos{QString(1 << 20, '7'), QString(1 << 20, '8')};
-    int vez = 0;
-    for (auto _ : estado) {
-        estado.PauseTiming();
-        QApplication::clipboard()->setText(textos[vez ^= 1]);
-        estado.ResumeTiming();
-        txtM->selectAll();
-        txtM->paste();
-        JanelaMedida::Pintar();
-    }
-    if (txtM->text().size() != 1 << 20)
-        estado.SkipWithError("the paste did not land");
-}
-
-using Papel = JanelaMedida::Papel;
-
 } // namespace
 
-void EdicaoPrograma(benchmark::State &estado)
-{
-    Edicao(estado, Papel::Programa, false);
-}
-
-void EdicaoPiso(benchmark::State &estado)
+void EdicaoContraPiso(benchmark::State &estado)
 {
     Edicao(estado, Papel::Piso, false);
 }
 
-void EdicaoPintadaPrograma(benchmark::State &estado)
-{
-    Edicao(estado, Papel::Programa, true);
-}
-
-void EdicaoPintadaPiso(benchmark::State &estado)
+void EdicaoPintadaContraPiso(benchmark::State &estado)
 {
     Edicao(estado, Papel::Piso, true);
 }
 
-void EdicaoPisoAjustado(benchmark::State &estado)
+void EdicaoContraPisoAjustado(benchmark::State &estado)
 {
     Edicao(estado, Papel::PisoAjustado, false);
 }
 
-void EdicaoPintadaPisoAjustado(benchmark::State &estado)
+void EdicaoPintadaContraPisoAjustado(benchmark::State &estado)
 {
     Edicao(estado, Papel::PisoAjustado, true);
 }
 
-void ColagemLongaPrograma(benchmark::State &estado)
+// A megabyte of digits pasted over txtM, the other three holding numbers, and painted; too
+// large for a float, so the outputs stay. Two texts take turns, so every paste changes the box.
+void ColagemLongaContraPiso(benchmark::State &estado)
 {
-    ColagemLonga(estado, Papel::Programa);
-}
-
-void ColagemLongaPiso(benchmark::State &estado)
-{
-    ColagemLonga(estado, Papel::Piso);
+    JanelaMedida programa(Papel::Programa), piso(Papel::Piso);
+    const std::array<QString, 2> textos{QString(1 << 20, '7'), QString(1 << 20, '8')};
+    const auto colar = [&textos](JanelaMedida &janela) {
+        return [&janela, &textos, vez = 0]() mutable {
+            QApplication::clipboard()->setText(textos[vez ^= 1]);
+            QLineEdit *txtM = janela.caixa("txtM");
+            txtM->selectAll();
+            txtM->paste();
+            JanelaMedida::Pintar();
+        };
+    };
+    PorTurnos(estado, 1e6, colar(programa), colar(piso));
+    for (JanelaMedida *janela : {&programa, &piso})
+        if (janela->caixa("txtM")->text().size() != 1 << 20 || !janela->SaidasCertas())
+            estado.SkipWithError("the paste did not land, or changed the outputs");
 }
 
 // What Calcular does between the widgets: read four texts, solve, write six texts.

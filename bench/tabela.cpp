@@ -22,7 +22,7 @@ void ImprimirLinha(const Linha &linha)
 {
     std::string razao = "-", meta;
     if (linha.piso) {
-        const double r = linha.programa / *linha.piso;
+        const double r = linha.razao.value_or(linha.programa / *linha.piso);
         char texto[32];
         std::snprintf(texto, sizeof texto, "%.3f", r);
         razao = texto;

@@ -4,12 +4,14 @@
 #include <string>
 
 // One line of the summary both bench executables print: a figure of the program next to its
-// floor, their ratio and, where there is one, the goal for that ratio.
+// floor, their ratio (measured, or else the quotient of the two) and, where there is one, the
+// goal for that ratio.
 struct Linha
 {
     std::string nome;
     double programa;
     std::optional<double> piso;
+    std::optional<double> razao;
     std::string unidade;
     std::optional<double> meta;
 };
