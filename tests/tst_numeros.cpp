@@ -205,6 +205,14 @@ void TstNumeros::formatarSaida()
     QCOMPARE(FormatarSaida(valor, QLocale(locale)), texto);
 }
 
+namespace {
+
+// The bits of what was read, or -1 when nothing was.
+qint64 Bits(std::optional<float> lido)
+{
+    return lido ? qint64(std::bit_cast<std::uint32_t>(*lido)) : -1;
+}
+
 // Each locale's form of -1234.5, whose symbols all differ somewhere among these locales.
 const std::pair<const char *, const char *> formasDeUmNumero[] = {
     {"C", "-1234.50"},
@@ -213,6 +221,8 @@ const std::pair<const char *, const char *> formasDeUmNumero[] = {
     {"ar_EG", "\u061c-\u0661\u0662\u0663\u0664\u066b\u0665\u0660"},
     {"sv_SE", "\u22121234,50"},
 };
+
+} // namespace
 
 // The symbols of the last locale used are kept; every change of locale, in either order,
 // must bring in the new one's.
@@ -241,12 +251,12 @@ void TstNumeros::alternarLocales()
     const float valor = -1234.5f;
     for (int volta = 0; volta < 2; ++volta) {
         QCOMPARE(FormatarSaida(valor, QLocale(antes)), textoAntes);
-        QCOMPARE(LerNumero(textoAntes, QLocale(antes)), valor);
+        QCOMPARE(Bits(LerNumero(textoAntes, QLocale(antes))), Bits(valor));
         QCOMPARE(FormatarSaida(valor, QLocale(depois)), textoDepois);
-        QCOMPARE(LerNumero(textoDepois, QLocale(depois)), valor);
-        // Read where the previous locale's symbols would still accept it, if they were kept.
+        QCOMPARE(Bits(LerNumero(textoDepois, QLocale(depois))), Bits(valor));
+        // Had the previous locale's symbols been kept, its text would still be read.
         if (QLocale(antes).decimalPoint() != QLocale(depois).decimalPoint())
-            QVERIFY(!LerNumero(textoAntes, QLocale(depois)));
+            QCOMPARE(Bits(LerNumero(textoAntes, QLocale(depois))), -1);
     }
 }
 

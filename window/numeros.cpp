@@ -24,7 +24,7 @@ struct Simbolos
     }
 
     QString decimal, menos, mais, expoente;
-    // The locale's digit zero, when one UTF-16 unit holds it; its other digits follow it.
+    // The locale's digit zero if one UTF-16 unit holds it, else '0'; the other digits follow.
     char16_t zero;
 };
 
