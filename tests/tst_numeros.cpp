@@ -213,7 +213,8 @@ qint64 Bits(std::optional<float> lido)
     return lido ? qint64(std::bit_cast<std::uint32_t>(*lido)) : -1;
 }
 
-// Each locale's form of -1234.5, whose symbols all differ somewhere among these locales.
+// Each locale's form of -1234.5: pt_BR and de_DE write it alike, two locales with the
+// same symbols; the others differ from each in the separator, the sign or the digits.
 const std::pair<const char *, const char *> formasDeUmNumero[] = {
     {"C", "-1234.50"},
     {"pt_BR", "-1234,50"},
