@@ -57,7 +57,8 @@ JanelaMedida::JanelaMedida(Papel papel) : papel(papel), fonte(FonteDasCaixas())
     if (papel != Papel::Programa) {
         for (const char *nome : {"txta", "txtb", "txtP", "txtM"}) {
             QLineEdit *entrada = caixa(nome);
-            QObject::disconnect(entrada, &QLineEdit::textChanged, &janela, nullptr);
+            if (!QObject::disconnect(entrada, &QLineEdit::textChanged, &janela, nullptr))
+                Falhar("the window's own handler was not where the floor looks for it");
             QObject::connect(
                 entrada, &QLineEdit::textChanged, &janela, [this] { EscreverFixos(); });
         }
