@@ -40,7 +40,7 @@ void PorTurnos(benchmark::State &estado, double nsPorUnidade, const std::functio
         }
         programaPrimeiro = !programaPrimeiro;
     }
-    const double n = double(estado.iterations());
+    const auto n = double(estado.iterations());
     estado.counters["program"] = nsPrograma / n / nsPorUnidade;
     estado.counters["floor"] = nsPiso / n / nsPorUnidade;
     estado.counters["ratio"] = nsPrograma / nsPiso;
