@@ -11,8 +11,8 @@ namespace {
 // Below this a digit is no longer legible; a longer text then shows its start.
 constexpr qreal menorTamanho = 6.0;
 
-// The width a line edit gives its text: the contents rectangle less its own margin of 2 pixels
-// on each side.
+// The width a line edit gives its text without scrolling: the contents rectangle less its
+// margin of 2 pixels on each side and the 2 it keeps after the text for the cursor.
 int LarguraUtil(const QLineEdit *caixa)
 {
     QStyleOptionFrame opcao;
@@ -21,7 +21,17 @@ int LarguraUtil(const QLineEdit *caixa)
     const QRect conteudo
         = caixa->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, caixa);
     const QMargins margens = caixa->textMargins();
-    return conteudo.width() - margens.left() - margens.right() - 4;
+    return conteudo.width() - margens.left() - margens.right() - 4 - 2;
+}
+
+// An upper bound of the text's width that needs no shaping: these characters neither kern
+// nor join, so the shaped width is the sum of their advances, rounded to a whole pixel.
+qreal LarguraSemMoldar(const QFontMetricsF &medidas, const QString &texto)
+{
+    qreal soma = 0.5;
+    for (const QChar c : texto)
+        soma += medidas.horizontalAdvance(c);
+    return soma;
 }
 
 } // namespace
@@ -49,13 +59,16 @@ void MostrarInteiro(QLineEdit *caixa, const QString &texto, const QFont &fonte)
 {
     const int largura = LarguraUtil(caixa);
     QFont ajustada = fonte;
-    qreal tamanho = fonte.pointSizeF();
-    while (QFontMetrics(ajustada).horizontalAdvance(texto) > largura && tamanho > menorTamanho) {
+    bool cabe = LarguraSemMoldar(QFontMetricsF(fonte), texto) <= largura;
+    for (qreal tamanho = fonte.pointSizeF(); !cabe && tamanho > menorTamanho;) {
         tamanho = std::max(menorTamanho, tamanho - 0.25);
         ajustada.setPointSizeF(tamanho);
+        cabe = QFontMetrics(ajustada).horizontalAdvance(texto) <= largura;
     }
     if (caixa->font() != ajustada)
         caixa->setFont(ajustada);
     caixa->setText(texto);
-    caixa->setCursorPosition(0);
+    // Too long even at the smallest size: show the start, with the sign, rather than the end.
+    if (!cabe)
+        caixa->setCursorPosition(0);
 }
