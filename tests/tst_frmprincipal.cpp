@@ -163,8 +163,9 @@ void TstFrmPrincipal::edicao_data()
     QTest::newRow("clearing keeps the outputs, typing again recalculates") << preencher
             + Passos{{"txtM:<clear>", p10m5}, {"txtP:<clear>", p10m5}, {"txtP:10", p10m5},
                 {"txtM:0", p10m0}};
-    QTest::newRow("backspace to empty keeps the outputs") << preencher + Passos{{"txtM:\b", p10m5}};
-    QTest::newRow("a blank counts as filled but is no number") << Passos{
+    QTest::newRow("backspace to empty keeps the outputs")
+        << preencher + Passos{{"txtM:\b", p10m5}, {"txtM:0", p10m0}};
+    QTest::newRow("a blank is no number; typing on recalculates") << Passos{
         {"txta:2", nada}, {"txtb:3", nada}, {"txtP:10", nada}, {"txtM: ", nada}, {"txtM:5", p10m5}};
     QTest::newRow("paste replaces a whole input") << preencher + Passos{{"txtM:<paste>50", p10m50}};
     QTest::newRow("sign typed on the way to a negative value")

@@ -270,11 +270,17 @@ void TstJanela::resultadoLongo_data()
 {
     QTest::addColumn<QStringList>("dados");
     QTest::addColumn<bool>("inteiro");
+    QTest::addColumn<QStringList>("tamanhoPleno");
 
     // Every result is 2500000 or -2500000.
-    QTest::newRow("millions shown whole") << QStringList{"1", "1", "0", "5000000"} << true;
+    QTest::newRow("millions shown whole")
+        << QStringList{"1", "1", "0", "5000000"} << true << QStringList{};
+    // "1111111.00" fits the wider boxes only as Liberation Sans kerns its ones.
+    QTest::newRow("a text that fits keeps its size")
+        << QStringList{"1", "1", "2222222", "0"} << true << QStringList{"txtRb", "txtMb"};
     // Some forty digits cannot be legible in a box: the start is what shows.
-    QTest::newRow("beyond any legible size") << QStringList{"1", "1", "0", "3e38"} << false;
+    QTest::newRow("beyond any legible size")
+        << QStringList{"1", "1", "0", "3e38"} << false << QStringList{};
 }
 
 // As the box lays its text out once painted: the first character at its left edge or right
@@ -283,6 +289,7 @@ void TstJanela::resultadoLongo()
 {
     QFETCH(QStringList, dados);
     QFETCH(bool, inteiro);
+    QFETCH(QStringList, tamanhoPleno);
 
     preencher(dados);
     for (const QString &nome : caixas.mid(4)) {
@@ -294,6 +301,8 @@ void TstJanela::resultadoLongo()
             = saida->cursorPositionAt(QPoint(saida->width() - 4, meio)) == saida->text().size();
         QVERIFY2(fimVisivel == inteiro, qPrintable(nome + ": " + saida->text()));
         QVERIFY(saida->font().pointSizeF() >= 6);
+        if (tamanhoPleno.contains(nome))
+            QCOMPARE(saida->font().pointSizeF(), 9.75);
     }
 }
 

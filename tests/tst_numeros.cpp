@@ -17,6 +17,8 @@ private slots:
     void rejeitar();
     void formatarSaida_data();
     void formatarSaida();
+    void formatarSaidaVirgula_data();
+    void formatarSaidaVirgula();
     void alternarLocales_data();
     void alternarLocales();
 };
@@ -194,6 +196,23 @@ void TstNumeros::formatarSaida_data()
     QTest::newRow("german, no grouping") << "de_DE" << 1234.5f << "1234,50";
     QTest::newRow("native digits") << "ar_EG" << 1.5f << QString::fromUtf8("١٫٥٠");
     QTest::newRow("locale minus sign") << "sv_SE" << -2.5f << QString::fromUtf8("−2,50");
+}
+
+// The same texts with a decimal comma, where only the separator changes.
+void TstNumeros::formatarSaidaVirgula_data()
+{
+    formatarSaida_data();
+}
+
+void TstNumeros::formatarSaidaVirgula()
+{
+    QFETCH(QString, locale);
+    QFETCH(float, valor);
+    QFETCH(QString, texto);
+    if (locale != "C")
+        QSKIP("rows of other locales are checked as they stand");
+
+    QCOMPARE(FormatarSaida(valor, QLocale("pt_BR")), QString(texto).replace('.', ','));
 }
 
 void TstNumeros::formatarSaida()

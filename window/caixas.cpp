@@ -24,8 +24,8 @@ int LarguraUtil(const QLineEdit *caixa)
     return conteudo.width() - margens.left() - margens.right() - 4 - 2;
 }
 
-// An upper bound of the text's width that needs no shaping: these characters neither kern
-// nor join, so the shaped width is the sum of their advances, rounded to a whole pixel.
+// An upper bound of the text's width that needs no shaping: the sum of its characters'
+// advances, and half a pixel for rounding; these faces kern digits only closer.
 qreal LarguraSemMoldar(const QFontMetricsF &medidas, const QString &texto)
 {
     qreal soma = 0.5;
@@ -59,7 +59,8 @@ void MostrarInteiro(QLineEdit *caixa, const QString &texto, const QFont &fonte)
 {
     const int largura = LarguraUtil(caixa);
     QFont ajustada = fonte;
-    bool cabe = LarguraSemMoldar(QFontMetricsF(fonte), texto) <= largura;
+    bool cabe = LarguraSemMoldar(QFontMetricsF(fonte), texto) <= largura
+        || QFontMetrics(fonte).horizontalAdvance(texto) <= largura;
     for (qreal tamanho = fonte.pointSizeF(); !cabe && tamanho > menorTamanho;) {
         tamanho = std::max(menorTamanho, tamanho - 0.25);
         ajustada.setPointSizeF(tamanho);

@@ -14,7 +14,8 @@ class frmPrincipal;
 
 // The one window: four input boxes (a, b, P, M), six read-only results and the figure.
 // Every edit of an input runs AoEditarEntrada; once all four hold text, Calcular reads them,
-// solves the beam (beam/) and writes the six results. The texts in the boxes are the state.
+// solves the beam (beam/) and writes the six results. The texts in the boxes are the state
+// the user sees.
 class frmPrincipal : public QWidget
 {
     Q_OBJECT
