@@ -1,5 +1,5 @@
-# Sourced by the other scripts: installs what the build needs when it is missing, then
-# configures. A fresh Debian 12 machine has a compiler and CMake but no Qt.
+# Sourced by the other scripts: installs what the build and the tests need when it is missing,
+# and moves to the top of the tree. A fresh Debian 12 machine has a compiler and CMake, no Qt.
 
 packages=(
     cmake g++ make
