@@ -1,19 +1,28 @@
-# Sourced by the other scripts: installs what the build and the tests need when it is missing,
-# and moves to the top of the tree. A fresh Debian 12 machine has a compiler and CMake, no Qt.
+# Sourced by the other scripts with the package groups each one needs, e.g.
+#     source "$(dirname "$0")/setup.sh" build fonts
+# installs the packages of those groups that are missing (a fresh Debian 12 may lack even the
+# compiler) and moves to the top of the tree. With VIGA_SETUP_PRINT=1 in the environment the
+# calling script prints the packages it asks for, one a line, and stops there.
 
-packages=(
-    cmake g++ make
-    qt6-base-dev
+# One array per group, packages_<group>, with the scripts that ask for it. A new package joins
+# the group of what needs it; a new group is asked for by its scripts, and by scripts/test when
+# the suite needs it.
+packages_build=(cmake make g++ qt6-base-dev) # the compiler, CMake and Qt: all that build
+packages_fonts=( # run, screenshot, bench, test
     fonts-liberation2 # the face of the text boxes
     fonts-dejavu-core # the face of the figure
-    xvfb xauth        # real-window tests
-    clang-format clang-tidy      # scripts/lint
-    desktop-file-utils appstream # validators of the installed menu and software-centre entries
-    dpkg-dev file lintian        # the Debian package: its dependencies, its checks
-    python3-xlib                 # finds and closes the installed program's window
-    clang-14 libclang-rt-14-dev # the fuzz targets: libFuzzer and the sanitizers' runtime
-    libbenchmark-dev             # scripts/bench
 )
+packages_displays=(xvfb xauth) # real-window tests; screenshot, bench, test
+packages_lint=(clang-format clang-tidy) # lint, test
+packages_desktop_checks=(desktop-file-utils appstream) # installed entries' validators: test
+packages_package=(dpkg-dev file) # the Debian package's build flags and dependencies: package, test
+packages_package_checks=( # test
+    lintian
+    python3-xlib # finds and closes the installed program's window
+)
+packages_fuzz=(clang-14 libclang-rt-14-dev) # libFuzzer, the sanitizers' runtime: fuzz, test
+packages_bench=(libbenchmark-dev)           # bench, lint, test
+packages_icons=(librsvg2-bin)               # icons
 
 install_missing()
 {
@@ -31,6 +40,28 @@ install_missing()
         "${missing[@]}"
 }
 
+# Sets setup_packages to the packages of the named groups, each once, in the order given.
+resolve_groups()
+{
+    [ $# -gt 0 ] || { echo "setup.sh: name the package groups to install" >&2; return 2; }
+    setup_packages=()
+    local group list p
+    for group in "$@"; do
+        declare -p "packages_$group" &>/dev/null \
+            || { echo "setup.sh: no package group '$group'" >&2; return 2; }
+        list="packages_$group[@]"
+        for p in "${!list}"; do
+            [[ " ${setup_packages[*]} " == *" $p "* ]] || setup_packages+=("$p")
+        done
+    done
+}
+
+resolve_groups "$@" || exit 2
+
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-install_missing "${packages[@]}"
+if [ -n "${VIGA_SETUP_PRINT:-}" ]; then
+    printf '%s\n' "${setup_packages[@]}"
+    exit 0
+fi
+install_missing "${setup_packages[@]}"
 jobs=$(nproc)
