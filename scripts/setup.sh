@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the other scripts with the package groups each one needs, e.g.
 #     source "$(dirname "$0")/setup.sh" build fonts
 # installs the packages of those groups that are missing (a fresh Debian 12 may lack even the
@@ -49,7 +50,7 @@ resolve_groups()
     for group in "$@"; do
         declare -p "packages_$group" &>/dev/null \
             || { echo "setup.sh: no package group '$group'" >&2; return 2; }
-        list="packages_$group[@]"
+        list="packages_${group}[@]"
         for p in "${!list}"; do
             [[ " ${setup_packages[*]} " == *" $p "* ]] || setup_packages+=("$p")
         done
