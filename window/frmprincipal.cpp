@@ -1,5 +1,6 @@
 #include "frmprincipal.h"
 
+#include "acessibilidade.h"
 #include "caixas.h"
 #include "numeros.h"
 #include "ui_frmprincipal.h"
@@ -20,6 +21,7 @@ const QColor corRotulo(0, 0, 0);
 frmPrincipal::frmPrincipal(QWidget *parent)
     : QWidget(parent), ui(new Ui::frmPrincipal), fonteDasCaixas(FonteDasCaixas())
 {
+    InstalarAcessibilidade();
     ui->setupUi(this);
     ConfigurarAparencia();
 

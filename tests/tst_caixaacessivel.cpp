@@ -1,0 +1,173 @@
+// The window's accessible interfaces, asked in the process as the AT-SPI bridge asks them
+// (tst_atspi reads the same through a real bus).
+
+#include "acessibilidade.h"
+#include "frmprincipal.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList entradas{"txta", "txtb", "txtP", "txtM"};
+const QStringList saidas{"txtRa", "txtRb", "txtMa", "txtMb", "txtVa", "txtVb"};
+
+// The columns of the box's picture that hold ink of the text colour, blue.
+std::pair<int, int> ColunasDaTinta(QLineEdit *caixa)
+{
+    const QImage imagem = caixa->grab().toImage();
+    int primeira = -1, ultima = -1;
+    for (int x = 0; x < imagem.width(); ++x)
+        for (int y = 3; y < imagem.height() - 3; ++y) {
+            const QColor c = imagem.pixelColor(x, y);
+            if (c.blue() > c.red() + 100 && c.blue() > c.green() + 100) {
+                primeira = primeira < 0 ? x : primeira;
+                ultima = x;
+            }
+        }
+    return {primeira, ultima};
+}
+
+} // namespace
+
+class TstCaixaAcessivel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void papeis();
+    void entradasEditaveis();
+    void saidasRecusamMudancas();
+    void somenteLeituraMudaDepois();
+    void retangulosDosCaracteres();
+
+private:
+    QAccessibleInterface *acesso(const QString &nome) const
+    {
+        auto *caixa = janela->findChild<QWidget *>(nome);
+        if (!caixa)
+            qFatal("no child named %s", qPrintable(nome));
+        return QAccessible::queryAccessibleInterface(caixa);
+    }
+    void preencher(const QStringList &textos);
+
+    std::unique_ptr<frmPrincipal> janela;
+};
+
+void TstCaixaAcessivel::init()
+{
+    janela = std::make_unique<frmPrincipal>();
+    janela->setLocale(QLocale::c());
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+}
+
+void TstCaixaAcessivel::cleanup()
+{
+    janela.reset();
+}
+
+// Typed as an assistive tool types: through the inputs' editable text.
+void TstCaixaAcessivel::preencher(const QStringList &textos)
+{
+    for (qsizetype i = 0; i < entradas.size(); ++i) {
+        QAccessibleEditableTextInterface *edicao = acesso(entradas[i])->editableTextInterface();
+        QVERIFY(edicao);
+        edicao->replaceText(0, acesso(entradas[i])->textInterface()->characterCount(), textos[i]);
+    }
+}
+
+void TstCaixaAcessivel::papeis()
+{
+    QCOMPARE(QAccessible::queryAccessibleInterface(janela.get())->role(), QAccessible::Window);
+    QAccessibleInterface *figura = acesso("Picture1");
+    QCOMPARE(figura->role(), QAccessible::Graphic);
+    QVERIFY(!figura->text(QAccessible::Name).isEmpty());
+    QVERIFY(figura->text(QAccessible::Description).size() > 100);
+    for (const QString &nome : entradas + saidas)
+        QCOMPARE(acesso(nome)->role(), QAccessible::EditableText);
+}
+
+void TstCaixaAcessivel::entradasEditaveis()
+{
+    preencher({"2", "3", "10", "5"});
+    QCOMPARE(acesso("txta")->text(QAccessible::Value), "2");
+    QCOMPARE(janela->findChild<QLineEdit *>("txtRa")->text(), "5.00");
+    QCOMPARE(acesso("txtRa")->textInterface()->text(0, 4), "5.00");
+
+    QAccessibleEditableTextInterface *edicao = acesso("txtM")->editableTextInterface();
+    edicao->insertText(1, "5");
+    QCOMPARE(janela->findChild<QLineEdit *>("txtM")->text(), "55");
+    edicao->deleteText(0, 1);
+    QCOMPARE(janela->findChild<QLineEdit *>("txtM")->text(), "5");
+    QVERIFY(acesso("txtM")->state().editable);
+}
+
+void TstCaixaAcessivel::saidasRecusamMudancas()
+{
+    preencher({"2", "3", "10", "5"});
+    for (const QString &nome : saidas) {
+        QAccessibleInterface *saida = acesso(nome);
+        const QString antes = saida->text(QAccessible::Value);
+        QVERIFY2(!antes.isEmpty(), qPrintable(nome));
+        QVERIFY2(!saida->editableTextInterface(), qPrintable(nome));
+        QVERIFY2(saida->state().readOnly && !saida->state().editable, qPrintable(nome));
+        // What the AT-SPI bridge does for an object without editable text.
+        saida->setText(QAccessible::Value, "999");
+        QCOMPARE(janela->findChild<QLineEdit *>(nome)->text(), antes);
+        // Selecting and copying stay open.
+        saida->textInterface()->setSelection(0, 0, 2);
+        QCOMPARE(janela->findChild<QLineEdit *>(nome)->selectedText(), antes.left(2));
+    }
+}
+
+// Qt fixes its own interface when first asked for it, which may be before a box is made
+// read-only; this one follows the box.
+void TstCaixaAcessivel::somenteLeituraMudaDepois()
+{
+    InstalarAcessibilidade();
+    QLineEdit caixa;
+    caixa.setText("1");
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(&caixa);
+    QVERIFY(interface->editableTextInterface());
+    caixa.setReadOnly(true);
+    QVERIFY(!interface->editableTextInterface());
+    QVERIFY(interface->state().readOnly);
+    interface->setText(QAccessible::Value, "2");
+    QCOMPARE(caixa.text(), "1");
+    caixa.setReadOnly(false);
+    interface->setText(QAccessible::Value, "2");
+    QCOMPARE(caixa.text(), "2");
+}
+
+// A magnifier follows the characters: their rectangles cover the text's ink.
+void TstCaixaAcessivel::retangulosDosCaracteres()
+{
+    preencher({"2", "3", "10", "-5000"});
+    for (const QString &nome : {QString("txtM"), QString("txtRa"), QString("txtVb")}) {
+        auto *caixa = janela->findChild<QLineEdit *>(nome);
+        // Painted first: a line edit places its text when it paints.
+        const auto [esquerda, direita] = ColunasDaTinta(caixa);
+        QAccessibleTextInterface *texto = acesso(nome)->textInterface();
+        const int n = texto->characterCount();
+        QVERIFY2(n > 1, qPrintable(nome));
+        const QRect primeiro(caixa->mapFromGlobal(texto->characterRect(0).topLeft()),
+            texto->characterRect(0).size());
+        const QRect ultimo(caixa->mapFromGlobal(texto->characterRect(n - 1).topLeft()),
+            texto->characterRect(n - 1).size());
+        QVERIFY2(std::abs(primeiro.left() - esquerda) <= 2, qPrintable(nome));
+        QVERIFY2(std::abs(ultimo.right() - direita) <= 2, qPrintable(nome));
+        QVERIFY2(
+            caixa->rect().contains(primeiro) && caixa->rect().contains(ultimo), qPrintable(nome));
+        QCOMPARE(texto->offsetAtPoint(texto->characterRect(1).center()), 1);
+    }
+}
+
+QTEST_MAIN(TstCaixaAcessivel)
+#include "tst_caixaacessivel.moc"

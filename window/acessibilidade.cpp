@@ -1,0 +1,32 @@
+#include "acessibilidade.h"
+
+#include "caixaacessivel.h"
+#include "figuraviga.h"
+#include "frmprincipal.h"
+
+#include <QAccessibleWidget>
+#include <QLineEdit>
+
+namespace {
+
+// Asked first for every class of an object, most derived first; nullptr leaves it to Qt.
+QAccessibleInterface *Interface(const QString &, QObject *objeto)
+{
+    // Qt reports a plain top-level widget as a filler, not as a window.
+    if (auto *janela = qobject_cast<frmPrincipal *>(objeto); janela && janela->isWindow())
+        return new QAccessibleWidget(janela, QAccessible::Window);
+    if (auto *figura = qobject_cast<FiguraViga *>(objeto))
+        return new QAccessibleWidget(figura, QAccessible::Graphic);
+    // Every box, of whatever class; each call asks the box whether it is read-only.
+    if (auto *caixa = qobject_cast<QLineEdit *>(objeto))
+        return new CaixaAcessivel(caixa);
+    return nullptr;
+}
+
+} // namespace
+
+void InstalarAcessibilidade()
+{
+    // Qt ignores a factory it already has.
+    QAccessible::installFactory(Interface);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Installs, once, what the window shows to assistive technology beyond Qt's defaults: the
+// window as a frame, the figure as an image, and text boxes whose read-only state holds for
+// assistive technology too.
+void InstalarAcessibilidade();
