@@ -21,6 +21,10 @@ packages_package_checks=( # test
     lintian
     python3-xlib # finds and closes the installed program's window
 )
+packages_accessibility=( # test
+    at-spi2-core python3-pyatspi # the AT-SPI test: the accessibility bus, its client
+    dbus                         # dbus-run-session: a private session bus for it
+)
 packages_fuzz=(clang-14 libclang-rt-14-dev) # libFuzzer, the sanitizers' runtime: fuzz, test
 packages_bench=(libbenchmark-dev)           # bench, lint, test
 packages_icons=(librsvg2-bin)               # icons

@@ -1,0 +1,235 @@
+#!/usr/bin/python3
+"""The window as a screen reader sees it, through a real AT-SPI bus.
+
+Run inside a private session bus (dbus-run-session). Starts its own X server (Xvfb, which
+picks a free display itself) and the accessibility bus (at-spi-bus-launcher), then the
+program with Qt's AT-SPI bridge on, and reads the program's accessibility tree from outside,
+as Orca would. Exits with status 1 and a list of what failed, 0 when everything holds."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+INPUTS = ["a=", "b=", "P=", "M="]
+OUTPUTS = ["A=", "B=", "Ma=", "Mb=", "Va=", "Vb="]
+TITLE = "Diagramas de Viga Bi-apoiada com cargas P e M"
+# Every symbol the figure shows, and the words that give the directions and signs.
+FIGURE_WORDS = ["P", "M", "a", "b", "A", "B", "Ma", "Mb", "Va", "Vb",
+                "downward", "clockwise", "upward", "positive", "negative"]
+TIMEOUT = 30
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+    return condition
+
+
+def start_x_server():
+    """Xvfb chooses a free display and writes its number to the pipe, so parallel runs never
+    race for one."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-dpi", "96",
+         "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        sys.exit("Xvfb did not start")
+    os.environ["DISPLAY"] = ":" + number
+    return server
+
+
+def start_accessibility_bus():
+    """The launcher owns org.a11y.Bus on the session bus and starts the accessibility bus,
+    on which the registry daemon is started on demand."""
+    from gi.repository import Gio, GLib
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        owned = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                  "org.freedesktop.DBus", "NameHasOwner",
+                                  GLib.Variant("(s)", ("org.a11y.Bus",)), None,
+                                  Gio.DBusCallFlags.NONE, -1, None)
+        if owned.unpack()[0]:
+            return launcher
+        time.sleep(0.1)
+    sys.exit("at-spi-bus-launcher did not take org.a11y.Bus")
+
+
+def pump(seconds, until=lambda: False):
+    """Runs the main loop that delivers AT-SPI events, until the condition holds or time is up."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not until():
+        while context.iteration(False):
+            pass
+        time.sleep(0.02)
+    return until()
+
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def find_application(pyatspi, program):
+    name = os.path.basename(program)
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == name and app.childCount > 0:
+                return app
+        time.sleep(0.2)
+    sys.exit(f"{name} did not appear on the accessibility bus within {TIMEOUT} s")
+
+
+def text_of(box):
+    return box.queryText().getText(0, -1)
+
+
+def screen_pixels(xdisplay, box, pyatspi):
+    from Xlib import X
+    extents = box.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    root = xdisplay.screen().root
+    return root.get_image(extents.x, extents.y, extents.width, extents.height, X.ZPixmap,
+                          0xFFFFFFFF).data
+
+
+def expected_results(a, b, P, M):
+    A = P * b / (a + b) - M / (a + b)
+    B = P - A
+    return {"A=": A, "B=": B, "Ma=": a * A, "Mb=": b * B, "Va=": A, "Vb=": -B}
+
+
+def check_tree(pyatspi, window, boxes):
+    check(window.getRoleName() == "frame", f"window role {window.getRoleName()!r}, not frame")
+    check(window.name == TITLE, f"window name {window.name!r}")
+
+    for label in INPUTS + OUTPUTS:
+        box = boxes.get(label)
+        if not check(box is not None, f"no text named {label!r}"):
+            continue
+        interfaces = set(box.get_interfaces())
+        states = box.getState()
+        check("Text" in interfaces, f"{label} offers no Text interface")
+        if label in OUTPUTS:
+            check(states.contains(pyatspi.STATE_READ_ONLY), f"{label} is not read-only")
+            check(not states.contains(pyatspi.STATE_EDITABLE), f"{label} is editable")
+            check("EditableText" not in interfaces, f"{label} offers EditableText")
+        else:
+            check(states.contains(pyatspi.STATE_EDITABLE), f"{label} is not editable")
+            check("EditableText" in interfaces, f"{label} offers no EditableText")
+    texts = [n.name for n in descendants(window) if n.getRoleName() == "text"]
+    check(sorted(texts) == sorted(INPUTS + OUTPUTS), f"texts in the window: {texts}")
+
+    images = [n for n in descendants(window) if n.getRoleName() == "image"]
+    if check(len(images) == 1, f"{len(images)} images in the window, not one"):
+        figure = images[0]
+        check(figure.name == "Beam figure", f"figure named {figure.name!r}")
+        words = set(figure.description.replace(",", " ").replace(".", " ")
+                    .replace(";", " ").replace(":", " ").split())
+        missing = [w for w in FIGURE_WORDS if w not in words]
+        check(not missing, f"figure description lacks {missing}: {figure.description!r}")
+
+
+def check_recalculation(pyatspi, boxes):
+    """Typing through the inputs' editable text computes, and each output tells of its change."""
+    changed = set()
+    by_path = {boxes[label].path: label for label in OUTPUTS}
+
+    def on_text_changed(event):
+        label = by_path.get(event.source.path)
+        if label:
+            changed.add(label)
+
+    pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
+    pump(1.0)  # the program learns of the listener through the registry
+
+    data = {"a=": 2.0, "b=": 3.0, "P=": 10.0, "M=": 5.0}
+    for label, value in data.items():
+        boxes[label].queryEditableText().setTextContents(f"{value:g}")
+    everything = lambda: changed == set(OUTPUTS)
+    pump(TIMEOUT, everything)
+    check(everything(), f"text-changed from {sorted(changed)} only")
+    for label, value in data.items():
+        check(text_of(boxes[label]) == f"{value:g}", f"{label} shows {text_of(boxes[label])!r}")
+    results = expected_results(data["a="], data["b="], data["P="], data["M="])
+    for label, value in results.items():
+        shown = text_of(boxes[label])
+        check(shown == f"{value:.2f}", f"{label} shows {shown!r}, not {value:.2f}")
+    pyatspi.Registry.deregisterEventListener(on_text_changed, "object:text-changed")
+
+
+def check_outputs_refuse_edits(pyatspi, boxes):
+    """Calls the editable-text methods on each output directly, as a careless assistive tool
+    could whatever interfaces it is offered: the result stays, in the tree and on screen."""
+    from gi.repository import Atspi
+    from Xlib import display
+    xdisplay = display.Display()
+    edits = {
+        "SetTextContents": lambda box: Atspi.EditableText.set_text_contents(box, "999"),
+        "InsertText": lambda box: Atspi.EditableText.insert_text(box, 0, "9", 1),
+        "DeleteText": lambda box: Atspi.EditableText.delete_text(box, 0, 2),
+        "CutText": lambda box: Atspi.EditableText.cut_text(box, 0, 2),
+    }
+    for label in OUTPUTS:
+        box = boxes[label]
+        before_text = text_of(box)
+        before_pixels = screen_pixels(xdisplay, box, pyatspi)
+        for name, edit in edits.items():
+            try:
+                edit(box)
+            except Exception:  # a refusal by the bus is as good as one by the program
+                pass
+            pump(0.3)  # a change would be painted by now
+            check(text_of(box) == before_text, f"{name} on {label} changed it to {text_of(box)!r}")
+            check(screen_pixels(xdisplay, box, pyatspi) == before_pixels,
+                  f"{name} on {label} changed what the screen shows")
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    runtime = tempfile.TemporaryDirectory(prefix="viga-atspi-")
+    os.environ["XDG_RUNTIME_DIR"] = runtime.name  # private, whatever the caller has
+    x_server = start_x_server()
+    launcher = start_accessibility_bus()
+    window_process = None
+    try:
+        import pyatspi  # after DISPLAY and the bus exist: it finds the bus on import
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
+        window_process = subprocess.Popen([program], env=env)
+        app = find_application(pyatspi, program)
+        window = app.getChildAtIndex(0)
+        boxes = {n.name: n for n in descendants(window) if n.getRoleName() == "text"}
+        check_tree(pyatspi, window, boxes)
+        if all(label in boxes for label in INPUTS + OUTPUTS):
+            check_recalculation(pyatspi, boxes)
+            check_outputs_refuse_edits(pyatspi, boxes)
+        check(window_process.poll() is None, "the program ended during the test")
+    finally:
+        for process in (window_process, launcher, x_server):
+            if process is not None:
+                process.terminate()
+                process.wait(10)
+        runtime.cleanup()
+    for failure in failures:
+        print("FAIL:", failure)
+    print(f"{len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
