@@ -148,7 +148,7 @@ def check_tree(pyatspi, window, boxes):
 def check_recalculation(pyatspi, boxes):
     """Typing through the inputs' editable text computes, and each output tells of its change."""
     changed = set()
-    by_path = {boxes[label].path: label for label in OUTPUTS}
+    by_path = {boxes[label].path: label for label in INPUTS + OUTPUTS}
 
     def on_text_changed(event):
         label = by_path.get(event.source.path)
@@ -156,14 +156,23 @@ def check_recalculation(pyatspi, boxes):
             changed.add(label)
 
     pyatspi.Registry.registerEventListener(on_text_changed, "object:text-changed")
-    pump(1.0)  # the program learns of the listener through the registry
+    # The program learns of the listener through the registry, some time later: an edit of
+    # one input alone, which computes nothing, shows when its events have started to flow.
+    probe = lambda: "a=" in changed
+    deadline = time.monotonic() + TIMEOUT
+    while not probe() and time.monotonic() < deadline:
+        text = "" if text_of(boxes["a="]) else "1"
+        boxes["a="].queryEditableText().setTextContents(text)
+        pump(1.0, probe)
+    check(probe(), "no text-changed from an edited input")
+    changed.clear()
 
     data = {"a=": 2.0, "b=": 3.0, "P=": 10.0, "M=": 5.0}
     for label, value in data.items():
         boxes[label].queryEditableText().setTextContents(f"{value:g}")
-    everything = lambda: changed == set(OUTPUTS)
+    everything = lambda: set(OUTPUTS) <= changed
     pump(TIMEOUT, everything)
-    check(everything(), f"text-changed from {sorted(changed)} only")
+    check(everything(), f"text-changed from {sorted(changed & set(OUTPUTS))} only")
     for label, value in data.items():
         check(text_of(boxes[label]) == f"{value:g}", f"{label} shows {text_of(boxes[label])!r}")
     results = expected_results(data["a="], data["b="], data["P="], data["M="])
