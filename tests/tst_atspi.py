@@ -209,6 +209,27 @@ def check_outputs_refuse_edits(pyatspi, boxes):
                   f"{name} on {label} changed what the screen shows")
 
 
+def close_window(process):
+    """Closes the window as a window manager's close button does, and expects a clean exit: with
+    the bridge active, and under the sanitizers' leak check in their build."""
+    from Xlib import X, display, protocol
+    xdisplay = display.Display()
+    delete = xdisplay.intern_atom("WM_DELETE_WINDOW")
+    net_wm_name = xdisplay.intern_atom("_NET_WM_NAME")
+    for window in xdisplay.screen().root.query_tree().children:
+        name = window.get_full_property(net_wm_name, X.AnyPropertyType)
+        if name is not None and name.value == TITLE.encode():
+            window.send_event(protocol.event.ClientMessage(
+                window=window, client_type=xdisplay.intern_atom("WM_PROTOCOLS"),
+                data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+    xdisplay.flush()
+    try:
+        status = process.wait(TIMEOUT)
+    except subprocess.TimeoutExpired:
+        status = None
+    check(status == 0, f"closing the window ended the program with status {status}")
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     runtime = tempfile.TemporaryDirectory(prefix="viga-atspi-")
@@ -227,10 +248,11 @@ def main():
         if all(label in boxes for label in INPUTS + OUTPUTS):
             check_recalculation(pyatspi, boxes)
             check_outputs_refuse_edits(pyatspi, boxes)
-        check(window_process.poll() is None, "the program ended during the test")
+        if check(window_process.poll() is None, "the program ended during the test"):
+            close_window(window_process)
     finally:
         for process in (window_process, launcher, x_server):
-            if process is not None:
+            if process is not None and process.poll() is None:
                 process.terminate()
                 process.wait(10)
         runtime.cleanup()
