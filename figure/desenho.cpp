@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <cmath>
 #include <variant>
 
 namespace {
@@ -130,20 +131,45 @@ template<class... F> struct Casos : F...
 // C++20 deduces this from an aggregate; clang (and so clang-tidy) before 17 needs the guide.
 template<class... F> Casos(F...) -> Casos<F...>;
 
+// The pen of the one-pixel strokes. At a whole density a stroke covers that many device
+// pixels; at a fractional one (1.25, 1.5...) a scaled stroke would cover one or two by where it
+// falls, so it is drawn that many whole device pixels wide, the same everywhere.
+QPen Caneta(qreal densidade)
+{
+    if (densidade == std::floor(densidade))
+        return {Qt::black, 1};
+    QPen caneta(Qt::black, std::floor(densidade));
+    caneta.setCosmetic(true);
+    return caneta;
+}
+
+// A filled area at a fractional density: its device pixels from the nearest edge, as many
+// as its size allows, so that equal areas are equally wide wherever they fall.
+QRectF EmPixelsInteiros(const QRect &area, const QTransform &dispositivo)
+{
+    const QRectF exata = dispositivo.mapRect(QRectF(area));
+    const QRectF inteira(std::round(exata.left()), std::round(exata.top()),
+        std::floor(exata.width()), std::floor(exata.height()));
+    return dispositivo.inverted().mapRect(inteira);
+}
+
 } // namespace
 
 void DesenharViga(QPainter &pintor)
 {
     // Unscaled, Qt sets the pixel right of and below a stroke's coordinate; scaled (a higher
     // density) it centres the stroke on it, so half a pixel puts strokes on the same pixels.
-    const bool escalado = pintor.deviceTransform().type() > QTransform::TxTranslate;
+    const QTransform dispositivo = pintor.deviceTransform();
+    const bool escalado = dispositivo.type() > QTransform::TxTranslate;
+    const qreal densidade = dispositivo.m11();
+    const bool fracionaria = densidade != std::floor(densidade);
     const qreal meio = escalado ? 0.5 : 0.0;
     const QFont simbolo = Fonte(Letra::Simbolo);
     const QFont titulo = Fonte(Letra::Titulo);
 
     pintor.save();
     pintor.setRenderHint(QPainter::Antialiasing, false);
-    pintor.setPen(QPen(Qt::black, 1));
+    pintor.setPen(Caneta(densidade));
 
     const auto tracar = [&](auto desenhar) {
         pintor.save();
@@ -171,7 +197,12 @@ void DesenharViga(QPainter &pintor)
         [&](const Arco &a) {
             tracar([&] { pintor.drawArc(a.caixa, a.inicio * 16, a.extensao * 16); });
         },
-        [&](const Faixa &f) { pintor.fillRect(f.area, Qt::black); },
+        [&](const Faixa &f) {
+            if (fracionaria)
+                pintor.fillRect(EmPixelsInteiros(f.area, dispositivo), Qt::black);
+            else
+                pintor.fillRect(f.area, Qt::black);
+        },
         [&](const Rotulo &r) {
             pintor.setFont(r.letra == Letra::Titulo ? titulo : simbolo);
             pintor.drawText(r.origem, QString::fromLatin1(r.texto));

@@ -1,5 +1,5 @@
-// The window as a person sees it, in a real X window (run under xvfb-run, once at a scale
-// factor of 1 and once at 2).
+// The window as a person sees it, in a real X window (run under xvfb-run at scale factors of
+// 1, 1.25, 1.5, 1.75 and 2).
 
 #include "frmprincipal.h"
 
@@ -194,7 +194,7 @@ void TstJanela::aparenciaDasCaixas()
             qPrintable(nome + ": " + fonte.family()));
         QCOMPARE(caixa->font().pointSizeF(), 9.75);
         QCOMPARE(caixa->font().weight(), QFont::Normal);
-        QCOMPARE(caixa->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(caixa->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
         QCOMPARE(caixa->maxLength(), std::numeric_limits<int>::max());
         QVERIFY(caixa->text().isEmpty());
         QCOMPARE(caixa->isReadOnly(), caixas.indexOf(nome) >= 4);
@@ -275,6 +275,9 @@ void TstJanela::resultadoLongo_data()
     // Every result is 2500000 or -2500000.
     QTest::newRow("millions shown whole")
         << QStringList{"1", "1", "0", "5000000"} << true << QStringList{};
+    // A and Mb are -1499988 and 1499988, Va and Vb -1499988.
+    QTest::newRow("seven digits and a sign shown whole")
+        << QStringList{"1", "1", "0", "2999976"} << true << QStringList{};
     // "1111111.00" fits the wider boxes only as Liberation Sans kerns its ones.
     QTest::newRow("a text that fits keeps its size")
         << QStringList{"1", "1", "2222222", "0"} << true << QStringList{"txtRb", "txtMb"};

@@ -1,11 +1,13 @@
 #include "frmprincipal.h"
 
 #include "acessibilidade.h"
+#include "aparencia.h"
 #include "caixas.h"
 #include "numeros.h"
 #include "ui_frmprincipal.h"
 #include "viga.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QStyle>
 
@@ -38,6 +40,9 @@ frmPrincipal::~frmPrincipal() = default;
 
 void frmPrincipal::ConfigurarAparencia()
 {
+    // The form's own palette and font, before the children below take theirs from them.
+    setPalette(PaletaDaJanela(QApplication::palette(this)));
+    setFont(FonteDaJanela());
     // A group box hands its palette down to its children: the captions turn red, and the
     // labels inside are set back to black.
     for (QGroupBox *grupo : {ui->Frame1, ui->Frame2}) {
