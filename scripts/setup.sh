@@ -14,6 +14,7 @@ packages_fonts=( # run, screenshot, bench, test
     fonts-dejavu-core # the face of the figure
 )
 packages_displays=(xvfb xauth) # real-window tests; screenshot, bench, test
+packages_desktops=(qt6ct) # a desktop's colour scheme and font, for the look: screenshot, test
 packages_lint=(clang-format clang-tidy) # lint, test
 packages_desktop_checks=(desktop-file-utils appstream) # installed entries' validators: test
 packages_package=(dpkg-dev file) # the Debian package's build flags and dependencies: package, test

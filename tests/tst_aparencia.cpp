@@ -83,7 +83,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void ambientePedido();
+    void ambientePedido() const;
     void contrasteDosRotulos_data();
     void contrasteDosRotulos();
     void contrasteDasCaixas_data();
@@ -97,7 +97,7 @@ private slots:
     void desktopNoProcesso_data();
     void desktopNoProcesso();
     void alinhadoADireita_data();
-    void alinhadoADireita();
+    void alinhadoADireita() const;
     void figuraEmDuasCores();
     void tracosIguais();
 
@@ -150,7 +150,7 @@ void TstAparencia::cleanup()
 }
 
 // Guards the setups: without it, a missing qt6ct would quietly test the default again.
-void TstAparencia::ambientePedido()
+void TstAparencia::ambientePedido() const
 {
     const QPalette sistema = QApplication::palette();
     const QFont fonte = QApplication::font();
@@ -391,7 +391,7 @@ void TstAparencia::alinhadoADireita_data()
 
 // Every result's ink ends at the box's right edge and starts well inside its left edge, a
 // right-to-left mark or none.
-void TstAparencia::alinhadoADireita()
+void TstAparencia::alinhadoADireita() const
 {
     QFETCH(QString, locale);
     QFETCH(QStringList, dados);
