@@ -92,6 +92,7 @@ private slots:
     void selecaoDoSistema();
     void selecaoLegivel_data();
     void selecaoLegivel();
+    void selecaoSegueODesktop();
     void rotulosCabem();
     void mesmosPixels();
     void desktopNoProcesso_data();
@@ -295,6 +296,40 @@ void TstAparencia::selecaoLegivel()
     }
     QCOMPARE(propria.color(QPalette::Window), QColor(239, 239, 239));
     QCOMPARE(propria.color(QPalette::Base), QColor(Qt::white));
+}
+
+// A desktop that changes its scheme while the window is open: the selection follows, the
+// form's own colours stay.
+void TstAparencia::selecaoSegueODesktop()
+{
+    const QPalette antes = QApplication::palette();
+    const QColor selecaoAntes = janela->palette().color(QPalette::Highlight);
+    QPalette escura(QColor(0x222020));
+    escura.setColor(QPalette::Base, QColor(0x3d3d3d));
+    escura.setColor(QPalette::Highlight, QColor(0x12608a));
+    escura.setColor(QPalette::HighlightedText, QColor(0xf9f9f9));
+    QApplication::setPalette(escura);
+    // Qt posts the change to top-level windows.
+    QTRY_COMPARE(janela->palette().color(QPalette::Highlight), QColor(0x12608a));
+    const QPalette durante = janela->palette();
+    const auto *txtRa = janela->findChild<QLineEdit *>("txtRa");
+    const auto *lbl6 = janela->findChild<QLabel *>("lbl6");
+    const auto *Frame2 = janela->findChild<QWidget *>("Frame2");
+    QVERIFY(txtRa && lbl6 && Frame2);
+    const QColor selecaoDaCaixa = txtRa->palette().color(QPalette::Highlight);
+    const QColor baseDaCaixa = txtRa->palette().color(QPalette::Base);
+    const QColor textoDaCaixa = txtRa->palette().color(QPalette::Text);
+    const QColor rotulo = lbl6->palette().color(QPalette::WindowText);
+    const QColor legenda = Frame2->palette().color(QPalette::WindowText);
+    QApplication::setPalette(antes);
+
+    QCOMPARE(selecaoDaCaixa, QColor(0x12608a));
+    QCOMPARE(durante.color(QPalette::Window), QColor(239, 239, 239));
+    QCOMPARE(baseDaCaixa, QColor(Qt::white));
+    QCOMPARE(textoDaCaixa, QColor(0, 0, 255));
+    QCOMPARE(rotulo, QColor(Qt::black));
+    QCOMPARE(legenda, QColor(255, 0, 0));
+    QTRY_COMPARE(janela->palette().color(QPalette::Highlight), selecaoAntes);
 }
 
 // Each label's text, as its face lays it out, ends two pixels or more inside its box.

@@ -1,5 +1,9 @@
 #include "aparencia.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
 #include <cmath>
 
 namespace {
@@ -24,6 +28,23 @@ QColor SelecaoLegivel(QColor fundo, const QColor &texto)
     return Contraste(fundo, texto) < contrasteDoTexto ? QColor(textoClaro ? Qt::black : Qt::white)
                                                       : fundo;
 }
+
+// Sets the window's palette anew from the desktop's each time the desktop's changes.
+class SeguidorDaPaleta : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::ApplicationPaletteChange) {
+            auto *janela = static_cast<QWidget *>(objeto);
+            janela->setPalette(PaletaDaJanela(QApplication::palette(janela)));
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -73,4 +94,11 @@ QFont FonteDaJanela()
     // which take what they do not set from this one.
     fonte.setResolveMask(QFont::AllPropertiesResolved);
     return fonte;
+}
+
+void AdotarAparenciaPropria(QWidget *janela)
+{
+    janela->setPalette(PaletaDaJanela(QApplication::palette(janela)));
+    janela->setFont(FonteDaJanela());
+    janela->installEventFilter(new SeguidorDaPaleta(janela));
 }

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QPalette>
 
+class QWidget;
+
 // The contrast ratio of two colours as WCAG 2 defines it, from 1 (equal) to 21 (black on white).
 double Contraste(const QColor &uma, const QColor &outra);
 
@@ -17,3 +19,7 @@ QPalette PaletaDaJanela(const QPalette &sistema);
 // 11 pixels (8.25 pt at 96 dpi), pinned in every property, so that no desktop font reaches the
 // form and every label fits its fixed box.
 QFont FonteDaJanela();
+
+// Gives the window that palette and font, and its palette again from the desktop's whenever
+// the desktop's changes, so the selection follows a new scheme while the rest stays.
+void AdotarAparenciaPropria(QWidget *janela);

@@ -7,7 +7,6 @@
 #include "ui_frmprincipal.h"
 #include "viga.h"
 
-#include <QApplication>
 #include <QScreen>
 #include <QStyle>
 
@@ -41,8 +40,7 @@ frmPrincipal::~frmPrincipal() = default;
 void frmPrincipal::ConfigurarAparencia()
 {
     // The form's own palette and font, before the children below take theirs from them.
-    setPalette(PaletaDaJanela(QApplication::palette(this)));
-    setFont(FonteDaJanela());
+    AdotarAparenciaPropria(this);
     // A group box hands its palette down to its children: the captions turn red, and the
     // labels inside are set back to black.
     for (QGroupBox *grupo : {ui->Frame1, ui->Frame2}) {
