@@ -43,5 +43,5 @@ std::optional<ResultadoViga> ResolverViga(const EntradaViga &dados)
     if (!Ma || !Mb)
         return std::nullopt;
 
-    return ResultadoViga{*A, *B, *Ma, *Mb, *A, -*B};
+    return ResultadoViga{.A = *A, .B = *B, .Ma = *Ma, .Mb = *Mb, .Va = *A, .Vb = -*B};
 }

@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
     comPiso("one edit, unpainted", "edit", "us", 1.15);
     comPiso("one edit, painted", "edit painted", "us", 1.05);
     std::printf("\nThe same against a floor that also fits each text to its box as the window "
-                "does (MostrarInteiro):\n");
+                "does (CaixaResultado::Mostrar):\n");
     comPiso("one edit, unpainted", "edit, fitting floor", "us", std::nullopt);
     comPiso("one edit, painted", "edit painted, fitting floor", "us", std::nullopt);
     std::printf("\n");

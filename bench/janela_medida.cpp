@@ -1,12 +1,13 @@
 #include "janela_medida.h"
 
-#include "caixas.h"
+#include "caixaresultado.h"
 #include "numeros.h"
 #include "viga.h"
 
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -34,7 +35,7 @@ public:
 
 } // namespace
 
-JanelaMedida::JanelaMedida(Papel papel) : papel(papel), fonte(FonteDasCaixas())
+JanelaMedida::JanelaMedida(Papel papel) : papel(papel)
 {
     janela.show();
     if (!QTest::qWaitForWindowExposed(&janela))
@@ -43,7 +44,9 @@ JanelaMedida::JanelaMedida(Papel papel) : papel(papel), fonte(FonteDasCaixas())
     txtM = caixa("txtM");
     const char *nomes[] = {"txtVa", "txtVb", "txtRa", "txtRb", "txtMa", "txtMb"};
     for (std::size_t i = 0; i < saidas.size(); ++i)
-        saidas[i] = caixa(nomes[i]);
+        saidas[i] = janela.findChild<CaixaResultado *>(nomes[i]);
+    if (std::find(saidas.begin(), saidas.end(), nullptr) != saidas.end())
+        Falhar("a result box is missing");
 
     const QLocale formato = janela.locale();
     for (std::size_t k = 0; k < esperadas.size(); ++k) {
@@ -94,7 +97,7 @@ void JanelaMedida::EscreverFixos()
 {
     for (std::size_t i = 0; i < saidas.size(); ++i) {
         if (papel == Papel::PisoAjustado)
-            MostrarInteiro(saidas[i], esperadas[vez][i], fonte);
+            saidas[i]->Mostrar(esperadas[vez][i]);
         else
             saidas[i]->setText(esperadas[vez][i]);
     }

@@ -11,6 +11,8 @@
 // and back, so that every edit changes all six results. As a floor, the four inputs are
 // rewired from the window's own handler to one that only writes the six texts the window
 // would write, fixed in advance: the same widgets, looks and texts, none of the program's work.
+class CaixaResultado;
+
 class JanelaMedida
 {
 public:
@@ -18,7 +20,7 @@ public:
         Programa,
         // Writes the fixed texts with setText.
         Piso,
-        // Writes them as the window does, each fitted to its box (MostrarInteiro), so only
+        // Writes them as the window does, each fitted to its box (CaixaResultado), so only
         // reading, computing and formatting are left out.
         PisoAjustado,
     };
@@ -41,9 +43,8 @@ private:
 
     frmPrincipal janela;
     Papel papel;
-    QFont fonte;
     QLineEdit *txtM;
-    std::array<QLineEdit *, 6> saidas;
+    std::array<CaixaResultado *, 6> saidas;
     // For M = 5 and M = -5: Va, Vb, A, B, Ma, Mb, as written in that order.
     std::array<std::array<QString, 6>, 2> esperadas;
     int vez = 0;

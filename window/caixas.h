@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QString>
 
 class QLineEdit;
 
@@ -12,7 +11,3 @@ QFont FonteDasCaixas();
 
 // Sets the colour of a box's text, leaving the palette alone when it already has it.
 void PintarTexto(QLineEdit *caixa, const QColor &cor);
-
-// Shows a result whole: a text wider than its fixed box is drawn smaller, so that its sign and
-// leading digits never scroll out of sight.
-void MostrarInteiro(QLineEdit *caixa, const QString &texto, const QFont &fonte);

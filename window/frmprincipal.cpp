@@ -2,10 +2,10 @@
 
 #include "acessibilidade.h"
 #include "aparencia.h"
+#include "caixaresultado.h"
 #include "caixas.h"
 #include "numeros.h"
 #include "ui_frmprincipal.h"
-#include "viga.h"
 
 #include <QScreen>
 #include <QStyle>
@@ -19,8 +19,7 @@ const QColor corRotulo(0, 0, 0);
 
 } // namespace
 
-frmPrincipal::frmPrincipal(QWidget *parent)
-    : QWidget(parent), ui(new Ui::frmPrincipal), fonteDasCaixas(FonteDasCaixas())
+frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPrincipal)
 {
     InstalarAcessibilidade();
     ui->setupUi(this);
@@ -37,26 +36,25 @@ frmPrincipal::frmPrincipal(QWidget *parent)
 
 frmPrincipal::~frmPrincipal() = default;
 
+// The static look, by type, so that a control added to the form takes it too. A group box hands
+// its palette down to its children: the captions turn red, and every label is set back to black.
 void frmPrincipal::ConfigurarAparencia()
 {
     // The form's own palette and font, before the children below take theirs from them.
     AdotarAparenciaPropria(this);
-    // A group box hands its palette down to its children: the captions turn red, and the
-    // labels inside are set back to black.
-    for (QGroupBox *grupo : {ui->Frame1, ui->Frame2}) {
+    for (QGroupBox *grupo : findChildren<QGroupBox *>()) {
         QPalette paleta = grupo->palette();
         paleta.setColor(QPalette::WindowText, corLegenda);
         grupo->setPalette(paleta);
     }
-    for (QLabel *rotulo : {ui->lbl2, ui->lbl3, ui->lbl4, ui->lbl5, ui->lbl6, ui->lbl7, ui->lbl8,
-             ui->lbl9, ui->lbl10, ui->lbl11}) {
+    for (QLabel *rotulo : findChildren<QLabel *>()) {
         QPalette paleta = rotulo->palette();
         paleta.setColor(QPalette::WindowText, corRotulo);
         rotulo->setPalette(paleta);
     }
-    for (QLineEdit *caixa : {ui->txta, ui->txtb, ui->txtP, ui->txtM, ui->txtRa, ui->txtRb,
-             ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb}) {
-        caixa->setFont(fonteDasCaixas);
+    const QFont fonte = FonteDasCaixas();
+    for (QLineEdit *caixa : findChildren<QLineEdit *>()) {
+        caixa->setFont(fonte);
         PintarTexto(caixa, corTexto);
     }
 }
@@ -67,6 +65,17 @@ void frmPrincipal::showEvent(QShowEvent *evento)
     // Nothing activates a new window where no window manager runs, and without it the focus
     // never reaches txta.
     activateWindow();
+}
+
+// A new locale writes the same results in its own format, and may read the inputs otherwise.
+void frmPrincipal::changeEvent(QEvent *evento)
+{
+    QWidget::changeEvent(evento);
+    if (evento->type() != QEvent::LocaleChange)
+        return;
+    AssinalarIlegiveis(LerEntradas());
+    if (escritos)
+        EscreverResultados(*escritos);
 }
 
 void frmPrincipal::AoEditarEntrada()
@@ -96,13 +105,7 @@ void frmPrincipal::Calcular()
         return;
     Ma = r->Ma;
     Mb = r->Mb;
-
-    Escrever(ui->txtVa, r->Va);
-    Escrever(ui->txtVb, r->Vb);
-    Escrever(ui->txtRa, r->A);
-    Escrever(ui->txtRb, r->B);
-    Escrever(ui->txtMa, Ma);
-    Escrever(ui->txtMb, Mb);
+    EscreverResultados(*r);
 }
 
 frmPrincipal::Leitura frmPrincipal::LerEntradas() const
@@ -126,7 +129,18 @@ void frmPrincipal::AssinalarIlegiveis(const Leitura &lida)
     assinalar(ui->txtM, !lida.M);
 }
 
-void frmPrincipal::Escrever(QLineEdit *saida, float valor)
+void frmPrincipal::EscreverResultados(const ResultadoViga &r)
 {
-    MostrarInteiro(saida, FormatarSaida(valor, locale()), fonteDasCaixas);
+    escritos = r;
+    Escrever(ui->txtVa, r.Va);
+    Escrever(ui->txtVb, r.Vb);
+    Escrever(ui->txtRa, r.A);
+    Escrever(ui->txtRb, r.B);
+    Escrever(ui->txtMa, r.Ma);
+    Escrever(ui->txtMb, r.Mb);
+}
+
+void frmPrincipal::Escrever(CaixaResultado *saida, float valor)
+{
+    saida->Mostrar(FormatarSaida(valor, locale()));
 }

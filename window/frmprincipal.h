@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QFont>
+#include "viga.h"
+
 #include <QWidget>
 
 #include <memory>
 #include <optional>
 
-class QLineEdit;
+class CaixaResultado;
 
 namespace Ui {
 class frmPrincipal;
@@ -26,9 +27,10 @@ public:
 
 protected:
     void showEvent(QShowEvent *evento) override;
+    void changeEvent(QEvent *evento) override;
 
 private:
-    // Texts of txtb, txta, txtP and txtM read as numbers, in the order they are read.
+    // The four inputs read as numbers; empty where a text cannot be read.
     struct Leitura
     {
         std::optional<float> b, a, P, M;
@@ -39,12 +41,14 @@ private:
     void Calcular();
     Leitura LerEntradas() const;
     void AssinalarIlegiveis(const Leitura &lida);
-    void Escrever(QLineEdit *saida, float valor);
+    void EscreverResultados(const ResultadoViga &r);
+    void Escrever(CaixaResultado *saida, float valor);
 
     std::unique_ptr<Ui::frmPrincipal> ui;
-    const QFont fonteDasCaixas;
 
     // The data last read and the moments last computed.
     float a = 0, b = 0, P = 0, M = 0;
     float Ma = 0, Mb = 0;
+    // The results last written, rewritten as they are when the locale changes.
+    std::optional<ResultadoViga> escritos;
 };
