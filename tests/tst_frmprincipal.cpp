@@ -40,6 +40,8 @@ private slots:
     void falhaMantemSaidas_data();
     void falhaMantemSaidas();
     void avisoSemCalculo();
+    void mudancaDeLocale_data();
+    void mudancaDeLocale();
 
 private:
     QLineEdit *caixa(const QString &nome) const;
@@ -281,6 +283,45 @@ void TstFrmPrincipal::avisoSemCalculo()
     QCOMPARE(caixa("txta")->palette().color(QPalette::Text), vermelho);
     QCOMPARE(caixa("txtb")->palette().color(QPalette::Text), vermelho);
     QCOMPARE(textoDasSaidas(), "     ");
+}
+
+// A new locale rewrites the results in its format, computing nothing, and the inputs' cue
+// follows how the new locale reads their texts.
+void TstFrmPrincipal::mudancaDeLocale_data()
+{
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QStringList>("dados");
+    QTest::addColumn<QString>("depois");
+    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<QStringList>("vermelhas");
+
+    QTest::newRow("integers, to a decimal comma")
+        << "C" << QStringList{"2", "3", "10", "5"} << "pt_BR"
+        << "5,00 5,00 10,00 15,00 5,00 -5,00" << QStringList{};
+    QTest::newRow("points become unreadable")
+        << "C" << QStringList{"2.5", "7.5", "12", "-6"} << "pt_BR"
+        << "9,60 2,40 24,00 18,00 9,60 -2,40" << QStringList{"txta", "txtb"};
+    QTest::newRow("commas become unreadable")
+        << "pt_BR" << QStringList{"2,5", "7,5", "12", "-6"} << "C"
+        << "9.60 2.40 24.00 18.00 9.60 -2.40" << QStringList{"txta", "txtb"};
+}
+
+void TstFrmPrincipal::mudancaDeLocale()
+{
+    QFETCH(QString, antes);
+    QFETCH(QStringList, dados);
+    QFETCH(QString, depois);
+    QFETCH(QString, esperado);
+    QFETCH(QStringList, vermelhas);
+
+    janela->setLocale(QLocale(antes));
+    preencher(dados);
+    janela->setLocale(QLocale(depois));
+    QCOMPARE(textoDasSaidas(), esperado);
+    for (const QString &entrada : entradas) {
+        const QColor esperada = vermelhas.contains(entrada) ? vermelho : azul;
+        QVERIFY2(caixa(entrada)->palette().color(QPalette::Text) == esperada, qPrintable(entrada));
+    }
 }
 
 QTEST_MAIN(TstFrmPrincipal)
