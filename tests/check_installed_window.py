@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Starts the installed program on the X display in DISPLAY, waits for its window by title,
-checks that the window carries the icon and the class that the menu entry names, closes it
-the way a window manager's close button does (WM_DELETE_WINDOW) and expects the program to
-end with status 0."""
+checks that the window carries the icon in the sides given (one argument, "16 32 ...") and the
+class that the menu entry names, closes it the way a window manager's close button does
+(WM_DELETE_WINDOW) and expects the program to end with status 0."""
 
 import subprocess
 import sys
@@ -10,7 +10,6 @@ import time
 
 from Xlib import X, Xatom, display, error, protocol
 
-ICON_SIDES = [16, 32, 48, 64, 128, 256]
 WM_CLASS = "viga-biapoiada"
 
 
@@ -48,6 +47,7 @@ def icon_sides(dpy, window):
 
 def main():
     executable, title, timeout = sys.argv[1], sys.argv[2], float(sys.argv[3])
+    expected_sides = sorted(int(side) for side in sys.argv[4].split())
     dpy = display.Display()
     program = subprocess.Popen([executable])
     try:
@@ -57,8 +57,8 @@ def main():
         if wm_class is None or wm_class[1] != WM_CLASS:
             sys.exit(f"window class {wm_class}, expected {WM_CLASS!r} (StartupWMClass)")
         sides = icon_sides(dpy, window)
-        if sides != ICON_SIDES:
-            sys.exit(f"window icon sizes {sides}, expected {ICON_SIDES}")
+        if sides != expected_sides:
+            sys.exit(f"window icon sizes {sides}, expected {expected_sides}")
 
         delete = dpy.intern_atom("WM_DELETE_WINDOW")
         if delete not in window.get_wm_protocols():

@@ -2,19 +2,22 @@
 # Installs the build into an empty prefix and checks what a desktop reads there: every file in
 # its place, the menu entry and the software-centre entry valid and naming each other, the
 # program and the icon.
-# Usage: install_layout.sh BUILD_DIR PREFIX
+# Usage: install_layout.sh BUILD_DIR PREFIX ICON_SIDES  (the sides as one word: "16 32 ...")
 set -euo pipefail
-build_dir=$1 prefix=$2
+build_dir=$1 prefix=$2 icon_sides=$3
 id=io.github.vigabiapoiada.VigaBiapoiada
 rm -rf "$prefix"
 cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
+pngs=()
+for side in $icon_sides; do
+    pngs+=("share/icons/hicolor/${side}x$side/apps/$id.png")
+done
 missing=0
-for file in bin/viga-biapoiada \
+for file in bin/viga-biapoiada "${pngs[@]}" \
     share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml \
     share/icons/hicolor/scalable/apps/$id.svg \
-    share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256}/apps/$id.png \
     share/man/man1/viga-biapoiada.1.gz \
     share/doc/viga-biapoiada/changelog.gz share/doc/viga-biapoiada/copyright; do
     [ -f "$prefix/$file" ] || { echo "not installed: $file"; missing=1; }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The Debian package, in two steps that CTest runs in order:
 #   build SOURCE_DIR WORK_DIR  builds the package into WORK_DIR and checks it with lintian
-#   check SOURCE_DIR WORK_DIR  installs that package on this machine, opens the installed
+#   check SOURCE_DIR WORK_DIR ICON_SIDES
+#                              installs that package on this machine, opens the installed
 #                              program under Xvfb, finds its window by title, closes it, and
 #                              removes the package again, also when a step fails
 # A package left installed by an earlier run is replaced (dpkg -i reinstalls it). Installing
 # needs root, or sudo without a password; without either the check is skipped (exit 77).
 set -euo pipefail
-mode=$1 source_dir=$2 work_dir=$3
+mode=$1 source_dir=$2 work_dir=$3 icon_sides=${4:-}
 package=viga-biapoiada
 id=io.github.vigabiapoiada.VigaBiapoiada
 title="Diagramas de Viga Bi-apoiada com cargas P e M"
@@ -24,7 +25,8 @@ if [ "$mode" = build ]; then
     fi
     exit 0
 fi
-[ "$mode" = check ] || { echo "usage: $0 build|check SOURCE_DIR WORK_DIR" >&2; exit 2; }
+[ "$mode" = check ] && [ -n "$icon_sides" ] \
+    || { echo "usage: $0 build SOURCE_DIR WORK_DIR | check SOURCE_DIR WORK_DIR ICON_SIDES" >&2; exit 2; }
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -53,7 +55,8 @@ appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
 
 # A 2-core machine may be busy with the other tests: the window gets two minutes to show.
 env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR xvfb-run -a -s "-screen 0 1280x1024x24" \
-    /usr/bin/python3 "$source_dir/tests/check_installed_window.py" /usr/bin/$package "$title" 120
+    /usr/bin/python3 "$source_dir/tests/check_installed_window.py" /usr/bin/$package "$title" 120 \
+    "$icon_sides"
 
 trap - EXIT
 "${as_root[@]}" dpkg --purge "$package"

@@ -1,4 +1,5 @@
 #include "icone.h"
+#include "ladosdoicone.h"
 
 #include <QImage>
 #include <QtTest>
@@ -17,7 +18,7 @@ private slots:
 void tst_icone::cadaTamanho_data()
 {
     QTest::addColumn<int>("lado");
-    for (const int lado : {16, 32, 48, 64, 128, 256})
+    for (const int lado : ladosDoIcone)
         QTest::addRow("%dx%d", lado, lado) << lado;
 }
 

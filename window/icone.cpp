@@ -1,12 +1,14 @@
 #include "icone.h"
 
+#include "ladosdoicone.h"
+
 #include <QString>
 
 QIcon IconeDoPrograma()
 {
     // One drawing per size: a small icon scaled down from a large one loses its lines.
     QIcon icone;
-    for (const int lado : {16, 32, 48, 64, 128, 256})
+    for (const int lado : ladosDoIcone)
         icone.addFile(
             QStringLiteral(":/icones/%1x%1/apps/io.github.vigabiapoiada.VigaBiapoiada.png")
                 .arg(lado));
