@@ -1,4 +1,4 @@
-#include "frmprincipal.h"
+#include "janelaemteste.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,9 +10,8 @@
 
 namespace {
 
-const QStringList entradas{"txta", "txtb", "txtP", "txtM"};
-// In the order of the results' usual listing: A, B, Ma, Mb, Va, Vb.
-const QStringList saidas{"txtRa", "txtRb", "txtMa", "txtMb", "txtVa", "txtVb"};
+const QStringList &entradas = nomesDasEntradas;
+const QStringList &saidas = nomesDasSaidas;
 
 const QColor azul(0, 0, 255);
 const QColor vermelho(255, 0, 0);
@@ -55,9 +54,7 @@ private:
 
 void TstFrmPrincipal::init()
 {
-    janela = std::make_unique<frmPrincipal>();
-    janela->setLocale(QLocale::c());
-    janela->show();
+    janela = AbrirJanelaEmC();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
 }
 
@@ -68,10 +65,7 @@ void TstFrmPrincipal::cleanup()
 
 QLineEdit *TstFrmPrincipal::caixa(const QString &nome) const
 {
-    auto *encontrada = janela->findChild<QLineEdit *>(nome);
-    if (!encontrada)
-        qFatal("no line edit named %s", qPrintable(nome));
-    return encontrada;
+    return Filho<QLineEdit>(*janela, nome);
 }
 
 // The six output texts joined by blanks, A B Ma Mb Va Vb.
@@ -85,8 +79,7 @@ QString TstFrmPrincipal::textoDasSaidas() const
 
 void TstFrmPrincipal::preencher(const QStringList &textos)
 {
-    for (qsizetype i = 0; i < entradas.size(); ++i)
-        QTest::keyClicks(caixa(entradas[i]), textos[i]);
+    Preencher(*janela, textos);
 }
 
 void TstFrmPrincipal::apagar(const QString &nome)

@@ -1,7 +1,7 @@
 // The window as a person sees it, in a real X window (run under xvfb-run at scale factors of
 // 1, 1.25, 1.5, 1.75 and 2).
 
-#include "frmprincipal.h"
+#include "janelaemteste.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,8 +17,7 @@
 
 namespace {
 
-const QStringList caixas{
-    "txta", "txtb", "txtP", "txtM", "txtRa", "txtRb", "txtMa", "txtMb", "txtVa", "txtVb"};
+const QStringList caixas = nomesDasEntradas + nomesDasSaidas;
 
 // Whether the image has a pixel of this colour inside the rectangle (logical pixels); text is
 // antialiased, so within a small margin.
@@ -77,21 +76,15 @@ private slots:
 private:
     template<typename T = QWidget> T *filho(const QString &nome) const
     {
-        auto *encontrado = janela->findChild<T *>(nome);
-        if (!encontrado)
-            qFatal("no child named %s", qPrintable(nome));
-        return encontrado;
+        return Filho<T>(*janela, nome);
     }
-    void preencher(const QStringList &textos);
 
     std::unique_ptr<frmPrincipal> janela;
 };
 
 void TstJanela::init()
 {
-    janela = std::make_unique<frmPrincipal>();
-    janela->setLocale(QLocale::c());
-    janela->show();
+    janela = AbrirJanelaEmC();
     QVERIFY(QTest::qWaitForWindowActive(janela.get()));
 }
 
@@ -99,12 +92,6 @@ void TstJanela::cleanup()
 {
     janela.reset();
     QApplication::setStyle(QStyleFactory::create("fusion"));
-}
-
-void TstJanela::preencher(const QStringList &textos)
-{
-    for (qsizetype i = 0; i < 4; ++i)
-        QTest::keyClicks(filho<QLineEdit>(caixas[i]), textos[i]);
 }
 
 // Guards the second run: without it, the run at a scale factor of 2 would repeat the first.
@@ -214,7 +201,7 @@ void TstJanela::nomesAcessiveis()
 
 void TstJanela::saidaSomenteLeitura()
 {
-    preencher({"2", "3", "10", "5"});
+    Preencher(*janela, {"2", "3", "10", "5"});
     auto *saida = filho<QLineEdit>("txtRa");
     QTest::mouseClick(saida, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), saida);
@@ -241,7 +228,7 @@ void TstJanela::cores()
 {
     QFETCH(QString, estilo);
     QApplication::setStyle(QStyleFactory::create(estilo));
-    preencher({"2", "3", "10", "5"});
+    Preencher(*janela, {"2", "3", "10", "5"});
     const QImage imagem = janela->grab().toImage();
 
     const auto lugar = [this](const char *nome) {
@@ -294,7 +281,7 @@ void TstJanela::resultadoLongo()
     QFETCH(bool, inteiro);
     QFETCH(QStringList, tamanhoPleno);
 
-    preencher(dados);
+    Preencher(*janela, dados);
     for (const QString &nome : caixas.mid(4)) {
         auto *saida = filho<QLineEdit>(nome);
         saida->repaint();

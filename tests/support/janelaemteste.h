@@ -1,0 +1,27 @@
+#pragma once
+
+#include "frmprincipal.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// The four inputs, in the order of Tab, and the six results in the order of their usual
+// listing: A, B, Ma, Mb, Va, Vb.
+inline const QStringList nomesDasEntradas{"txta", "txtb", "txtP", "txtM"};
+inline const QStringList nomesDasSaidas{"txtRa", "txtRb", "txtMa", "txtMb", "txtVa", "txtVb"};
+
+// The window under test: shown, in the C locale, so that texts do not depend on the machine.
+std::unique_ptr<frmPrincipal> AbrirJanelaEmC();
+
+// The window's child of that name and type; a missing one ends the run, naming it.
+template<typename T = QWidget> T *Filho(const QWidget &janela, const QString &nome)
+{
+    auto *encontrado = janela.findChild<T *>(nome);
+    if (!encontrado)
+        qFatal("no child named %s", qPrintable(nome));
+    return encontrado;
+}
+
+// Types the texts into txta, txtb, txtP and txtM, in that order.
+void Preencher(const QWidget &janela, const QStringList &textos);
