@@ -3,6 +3,7 @@
 // separator and two digits; never a minus on a zero; within half a hundredth of the value;
 // and LerNumero must read it back within half a hundredth plus the float's own spacing.
 
+#include "emascii.h"
 #include "numeros.h"
 
 #include <QRegularExpression>
@@ -38,15 +39,6 @@ struct Formato
     QLocale locale;
     QRegularExpression padrao;
 };
-
-std::string EmAscii(QStringView texto, const QLocale &locale)
-{
-    const char16_t zero = locale.zeroDigit().front().unicode();
-    std::string ascii;
-    for (const QChar c : texto)
-        ascii += char('0' + (c.unicode() - zero));
-    return ascii;
-}
 
 // The distance from |x| to the next float up; at the largest float, the spacing below it.
 long double Espacamento(float x)

@@ -3,6 +3,7 @@
 // a separate statement of the reading rules: a regular expression built from the locale's
 // symbols, whose match is rewritten in ASCII and converted by the C library's strtof.
 
+#include "emascii.h"
 #include "numeros.h"
 
 #include <QRegularExpression>
@@ -41,15 +42,6 @@ struct Regras
     QLocale locale;
     QRegularExpression forma;
 };
-
-std::string EmAscii(QStringView texto, const QLocale &locale)
-{
-    const char16_t zero = locale.zeroDigit().front().unicode();
-    std::string ascii;
-    for (const QChar c : texto)
-        ascii += c >= u'0' && c <= u'9' ? char(c.unicode()) : char('0' + (c.unicode() - zero));
-    return ascii;
-}
 
 // The float that the rules give for the text, or none.
 std::optional<float> Esperado(const QString &texto, const Regras &regras)
