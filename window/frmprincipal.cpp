@@ -4,11 +4,9 @@
 #include "aparencia.h"
 #include "caixaresultado.h"
 #include "caixas.h"
+#include "janelafixa.h"
 #include "numeros.h"
 #include "ui_frmprincipal.h"
-
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -28,9 +26,7 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPri
     for (QLineEdit *entrada : {ui->txta, ui->txtb, ui->txtP, ui->txtM})
         connect(entrada, &QLineEdit::textChanged, this, &frmPrincipal::AoEditarEntrada);
 
-    move(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
-            .topLeft());
+    FixarJanela(this);
     ui->txta->setFocus();
 }
 

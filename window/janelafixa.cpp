@@ -1,0 +1,172 @@
+#include "janelafixa.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QRegion>
+#include <QScreen>
+#include <QStyle>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Title, system menu, minimise and close: no maximise button.
+constexpr Qt::WindowFlags sinalizadores = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+template<typename T> using Resposta = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t Atomo(xcb_connection_t *x, const char *nome)
+{
+    const auto pedido = xcb_intern_atom(x, 0, std::strlen(nome), nome);
+    const Resposta<xcb_intern_atom_reply_t> r(
+        xcb_intern_atom_reply(x, pedido, nullptr), &std::free);
+    return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The 32-bit values of a window's property; none when it is not set.
+std::vector<uint32_t> Valores(xcb_connection_t *x, xcb_window_t janela, xcb_atom_t propriedade)
+{
+    const auto pedido
+        = xcb_get_property(x, 0, janela, propriedade, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
+    const Resposta<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(x, pedido, nullptr), &std::free);
+    if (!r || r->format != 32)
+        return {};
+    const auto *valores = static_cast<const uint32_t *>(xcb_get_property_value(r.get()));
+    return {valores, valores + xcb_get_property_value_length(r.get()) / 4};
+}
+
+// Qt's Motif hints offer resizing whatever the flags say; these offer moving, minimising and
+// closing, and a frame with a title, a menu and a minimise button.
+void EscreverDicasMotif(xcb_connection_t *x, xcb_window_t janela)
+{
+    enum : uint32_t { comFuncoes = 1, comDecoracoes = 2 };
+    enum : uint32_t { mover = 4, minimizar = 8, fechar = 32 };
+    enum : uint32_t { borda = 2, titulo = 8, menu = 16, botaoMinimizar = 32 };
+    const uint32_t dicas[5] = {comFuncoes | comDecoracoes, mover | minimizar | fechar,
+        borda | titulo | menu | botaoMinimizar, 0, 0};
+    const xcb_atom_t motif = Atomo(x, "_MOTIF_WM_HINTS");
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, janela, motif, motif, 32, 5, dicas);
+}
+
+// The frame the window manager will put round the window, in device pixels, asked for before
+// the window is mapped (_NET_REQUEST_FRAME_EXTENTS) so that it can be placed once, where it
+// belongs. None without a window manager, or with one that does not answer.
+QMargins QuadroPrevisto(xcb_connection_t *x, xcb_window_t janela)
+{
+    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const xcb_atom_t pedidoDeQuadro = Atomo(x, "_NET_REQUEST_FRAME_EXTENTS");
+    const std::vector<uint32_t> suportados = Valores(x, raiz, Atomo(x, "_NET_SUPPORTED"));
+    if (Valores(x, raiz, Atomo(x, "_NET_SUPPORTING_WM_CHECK")).empty()
+        || std::find(suportados.begin(), suportados.end(), pedidoDeQuadro) == suportados.end())
+        return {};
+
+    xcb_client_message_event_t pedido{};
+    pedido.response_type = XCB_CLIENT_MESSAGE;
+    pedido.format = 32;
+    pedido.window = janela;
+    pedido.type = pedidoDeQuadro;
+    xcb_send_event(x, 0, raiz,
+        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+        reinterpret_cast<const char *>(&pedido));
+    xcb_flush(x);
+
+    // Qt reads the connection's events, so the answer is looked for, not waited on.
+    const xcb_atom_t extensoes = Atomo(x, "_NET_FRAME_EXTENTS");
+    QElapsedTimer espera;
+    espera.start();
+    do {
+        const std::vector<uint32_t> v = Valores(x, janela, extensoes);
+        if (v.size() == 4) // left, right, top, bottom
+            return {int(v[0]), int(v[2]), int(v[1]), int(v[3])};
+        QThread::msleep(2);
+    } while (espera.elapsed() < 1000);
+    return {};
+}
+
+// Qt's Wayland title bar (Qt 6.4's "bradient") draws a maximise button whatever the window's
+// flags, and a fixed window that the compositor maximises breaks the protocol: the program is
+// disconnected. The button is left out of the surface's input region, so no click reaches it.
+class SemMaximizarNoWayland : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() == QEvent::Expose)
+            Recortar(static_cast<QWindow *>(objeto));
+        return false;
+    }
+
+private:
+    static void Recortar(QWindow *janela)
+    {
+        // That decoration's margins, buttons and spacing. The input region is in the
+        // surface's coordinates, title bar included.
+        const QMargins margens = janela->frameMargins();
+        if (margens != QMargins(3, 30, 3, 3))
+            return;
+        const QRect superficie(QPoint(0, 0), janela->size().grownBy(margens));
+        const int lado = 18, espaco = 5, margemDireita = 8;
+        const QRect maximizar(superficie.right() + 1 - 2 * lado - espaco - margemDireita,
+            (margens.top() - lado) / 2, lado, lado);
+        janela->setMask(QRegion(superficie).subtracted(maximizar));
+    }
+};
+
+// A window manager may still make any normal window fullscreen (openbox offers it to all of
+// them); the window asks at once to be put back.
+class SemTelaCheia : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        constexpr Qt::WindowStates recusados = Qt::WindowFullScreen | Qt::WindowMaximized;
+        auto *janela = static_cast<QWidget *>(objeto);
+        if (evento->type() == QEvent::WindowStateChange && (janela->windowState() & recusados))
+            janela->setWindowState(janela->windowState() & ~recusados);
+        return false;
+    }
+};
+
+} // namespace
+
+void FixarJanela(QWidget *janela)
+{
+    janela->setWindowFlags(sinalizadores);
+    QMargins quadro;
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        const auto id = static_cast<xcb_window_t>(janela->winId());
+        EscreverDicasMotif(x11->connection(), id);
+        const QMargins pixels = QuadroPrevisto(x11->connection(), id);
+        const qreal escala = janela->devicePixelRatioF();
+        quadro = QMargins(qRound(pixels.left() / escala), qRound(pixels.top() / escala),
+            qRound(pixels.right() / escala), qRound(pixels.bottom() / escala));
+    } else if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        janela->winId();
+        janela->windowHandle()->installEventFilter(new SemMaximizarNoWayland(janela));
+    }
+    // The client area's place, with the frame round it centred; Qt asks the window manager to
+    // keep the client there (static gravity). Without a window manager the two are one.
+    const QRect area = janela->screen()->availableGeometry();
+    const QRect comQuadro = QStyle::alignedRect(
+        Qt::LeftToRight, Qt::AlignCenter, janela->size().grownBy(quadro), area);
+    janela->setGeometry(comQuadro.marginsRemoved(quadro));
+    janela->installEventFilter(new SemTelaCheia(janela));
+}
