@@ -8,13 +8,18 @@
 # One array per group, packages_<group>, with the scripts that ask for it. A new package joins
 # the group of what needs it; a new group is asked for by its scripts, and by scripts/test when
 # the suite needs it.
-packages_build=(cmake make g++ qt6-base-dev) # the compiler, CMake and Qt: all that build
+packages_build=( # the compiler, CMake and Qt: all that build
+    cmake make g++ qt6-base-dev
+    libxcb1-dev pkg-config # the window's hints and frame extents, told to X11 window managers
+)
 packages_fonts=( # run, screenshot, bench, test
     fonts-liberation2 # the face of the text boxes
     fonts-dejavu-core # the face of the figure
 )
 packages_displays=(xvfb xauth) # real-window tests; screenshot, bench, test
 packages_desktops=(qt6ct) # a desktop's colour scheme and font, for the look: screenshot, test
+packages_window_manager=(openbox x11-utils xdotool) # openbox, xprop, typed keys: test
+packages_wayland=(weston qt6-wayland) # a compositor and Qt's wayland platform: test
 packages_lint=(clang-format clang-tidy) # lint, test
 packages_desktop_checks=(desktop-file-utils appstream) # installed entries' validators: test
 packages_package=(dpkg-dev file) # the Debian package's build flags and dependencies: package, test
