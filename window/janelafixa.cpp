@@ -151,10 +151,12 @@ void FixarJanela(QWidget *janela)
 {
     janela->setWindowFlags(sinalizadores);
     QMargins quadro;
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+    // Qt answers for the X11 interface on every platform, with no connection but on xcb's.
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (xcb_connection_t *x = x11 ? x11->connection() : nullptr) {
         const auto id = static_cast<xcb_window_t>(janela->winId());
-        EscreverDicasMotif(x11->connection(), id);
-        const QMargins pixels = QuadroPrevisto(x11->connection(), id);
+        EscreverDicasMotif(x, id);
+        const QMargins pixels = QuadroPrevisto(x, id);
         const qreal escala = janela->devicePixelRatioF();
         quadro = QMargins(qRound(pixels.left() / escala), qRound(pixels.top() / escala),
             qRound(pixels.right() / escala), qRound(pixels.bottom() / escala));
