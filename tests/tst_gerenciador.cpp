@@ -176,6 +176,8 @@ void TstGerenciador::quadroCentrado()
     const QRectF quadro = Quadro(id());
     QVERIFY2(quadro.height() > AreaDoCliente(id()).height(), "the frame has no title bar");
     const QPointF desvio = quadro.center() - disponivel.center();
+    qInfo("frame %d,%d %dx%d, centre off by %g, %g", int(quadro.x()), int(quadro.y()),
+        int(quadro.width()), int(quadro.height()), desvio.x(), desvio.y());
     QVERIFY2(std::abs(desvio.x()) <= 2 && std::abs(desvio.y()) <= 2,
         qPrintable(QString("off centre by %1, %2").arg(desvio.x()).arg(desvio.y())));
 }
