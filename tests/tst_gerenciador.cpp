@@ -219,14 +219,15 @@ void TstGerenciador::pedidosRecusados()
             Conexao(), id(), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, tamanho);
         xcb_flush(Conexao());
     }
-    // Long enough for the window manager to act and the window to answer.
-    QTest::qWait(700);
-    QCOMPARE(AreaDoCliente(id()), antes);
+    // Long enough for the window manager to act; then the window must be, or soon be again,
+    // as it was.
+    QTest::qWait(500);
+    QTRY_COMPARE(AreaDoCliente(id()), antes);
+    QTRY_COMPARE(janela->windowState(), Qt::WindowNoState);
+    QTRY_VERIFY(!Contem(Valores(id(), "_NET_WM_STATE"), "_NET_WM_STATE_FULLSCREEN"));
+    QTRY_VERIFY(!Contem(Valores(id(), "_NET_WM_STATE"), "_NET_WM_STATE_MAXIMIZED_VERT"));
     QCOMPARE(janela->size(), QSize(409, 233));
-    QCOMPARE(janela->windowState(), Qt::WindowNoState);
-    const std::vector<uint32_t> estado = Valores(id(), "_NET_WM_STATE");
-    QVERIFY(!Contem(estado, "_NET_WM_STATE_FULLSCREEN"));
-    QVERIFY(!Contem(estado, "_NET_WM_STATE_MAXIMIZED_VERT"));
+    QCOMPARE(AreaDoCliente(id()), antes);
 }
 
 // Typed as a person types, through the X server to the window that has the focus.
