@@ -17,10 +17,15 @@ if [ "$mode" = build ]; then
     deb=$("$source_dir/scripts/package" "$work_dir")
     echo "built $deb"
     dpkg-deb --field "$deb" Depends
-    lintian_out=$(lintian "$deb" 2>&1) || true
+    lintian_out=$(lintian --display-info "$deb" 2>&1) || true
     printf 'lintian:\n%s\n' "$lintian_out"
-    if grep -q '^E:' <<<"$lintian_out"; then
-        echo "lintian found errors"
+    if grep -q '^[EW]:' <<<"$lintian_out"; then
+        echo "lintian found errors or warnings"
+        exit 1
+    fi
+    # The licence is what makes the package publishable: not even a hint about it.
+    if grep -qE '^[A-Z]: [^:]+: [^ ]*(copyright|dep5)' <<<"$lintian_out"; then
+        echo "lintian has a remark about the copyright file"
         exit 1
     fi
     exit 0
