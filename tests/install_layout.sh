@@ -45,4 +45,28 @@ expect_line "$metainfo" "  <launchable type=\"desktop-id\">$id.desktop</launchab
 expect_line "$metainfo" "    <binary>viga-biapoiada</binary>"
 grep -q '<image>[^<]*/docs/screenshot\.png</image>' "$metainfo" \
     || { echo "the metainfo names no docs/screenshot.png"; exit 1; }
+
+# What the desktop shows before the program starts is in Portuguese too, as the window is.
+for lang in pt_BR pt; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=." "$desktop" \
+            || { echo "$(basename "$desktop") lacks $key[$lang]"; exit 1; }
+    done
+    grep -q "^Keywords\[$lang\]=\(.*;\)\?viga;" "$desktop" \
+        || { echo "Keywords[$lang] lacks viga"; exit 1; }
+done
+python3 - "$metainfo" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+
+lang_key = "{http://www.w3.org/XML/1998/namespace}lang"
+component = ET.parse(sys.argv[1]).getroot()
+for lang in ("pt-BR", "pt"):
+    for path in ("name", "summary", "description/p", "releases/release/description/p"):
+        texts = [e.text for e in component.findall(path) if e.get(lang_key) == lang]
+        if not any(t and t.strip() for t in texts):
+            sys.exit(f"the metainfo lacks {path} in {lang}")
+if component.findtext("project_license") != "GPL-3.0-or-later":
+    sys.exit("the metainfo's project_license is not GPL-3.0-or-later")
+PY
 echo "installed and valid"
