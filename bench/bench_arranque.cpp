@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: whole processes, from exec to the first paint of the window and exit, of the
 // program against a bare window with its ten line edits, run alternately; medians of the
 // wall time and of the peak resident memory of each child, and of their ratios round by round.

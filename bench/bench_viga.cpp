@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process benchmarks: one edit of the real window against its floor, unpainted and
 // painted, Calcular's work without widgets, and a megabyte-long paste. After Google
 // Benchmark's own report, a summary gives each figure next to its floor and their ratio.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of start-up: a bare window of the program's size holding the program's ten line
 // edits (their places, face, alignment and read-only state) and nothing else: no group boxes,
 // labels, colours, figure or code of the program's.

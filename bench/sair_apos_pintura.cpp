@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into the start-up executables: as soon as the first window has had its first paint,
 // the event loop is told to quit, so a whole run measures start-up and nothing more.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks every finite float, on all cores:
 // - FormatarSaida in the C locale against the C library's "%.2f", with two adjustments for the
 //   rules the program keeps: an exact tie, which snprintf rounds to even, rounds away from zero

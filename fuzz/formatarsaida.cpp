@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormatarSaida over arbitrary finite floats. Four bytes are the float, the fifth picks a
 // locale. The text must be an optional minus, integer digits without leading zeros, the
 // separator and two digits; never a minus on a zero; within half a hundredth of the value;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LerNumero over arbitrary text. The first byte picks a locale; the rest is read as UTF-8 and
 // again as UTF-16. Whatever is accepted must be a finite float, and acceptance must agree with
 // a separate statement of the reading rules: a regular expression built from the locale's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ResolverViga over arbitrary bit patterns of a, b, P and M, infinities and NaNs included.
 // A result must be finite and satisfy the two jump conditions up to single-precision rounding;
 // a failure with finite data must be a zero span or a result beyond the float range.

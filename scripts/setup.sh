@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the other scripts with the package groups each one needs, e.g.
 #     source "$(dirname "$0")/setup.sh" build fonts

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the installed program on the X display in DISPLAY, waits for its window by title,
 checks that the window carries the icon in the sides given (one argument, "16 32 ...") and the
 class that the menu entry names, closes it the way a window manager's close button does

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a real display of its own, started here and ended with it:
 #   com_tela.sh xvfb COMMAND...     a fresh Xvfb (1280x1024, 96 dpi)
 #   com_tela.sh openbox COMMAND...  the same with openbox managing its windows

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configuring needs none of the programs that tests run: a test whose program is missing is
 # added but disabled, which CTest lists as not run, and the message names the package that
 # brings it (scripts/test installs them all).

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into an empty prefix and checks what a desktop reads there: every file in
 # its place, the menu entry and the software-centre entry valid and naming each other, the
 # program and the icon.

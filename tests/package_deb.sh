@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, in two steps that CTest runs in order:
 #   build SOURCE_DIR WORK_DIR  builds the package into WORK_DIR and checks it with lintian
 #   check SOURCE_DIR WORK_DIR ICON_SIDES

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The packages each script asks for (VIGA_SETUP_PRINT=1 makes it print them and stop):
 # scripts/run only the compiler, CMake and make, Qt, xcb's headers and the two fonts; scripts/package no
 # display server, test tool or benchmark library; scripts/test everything any other script

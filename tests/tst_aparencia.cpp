@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window inside a desktop, in a real X window: under the desktop's colour scheme and default
 // font (CTest starts each setup through qt6ct, naming it in VIGA_AMBIENTE), in a right-to-left
 // locale, and at fractional scale factors. The default setup saves its picture of the form to

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader sees it, through a real AT-SPI bus.
 
 Run inside a private session bus (dbus-run-session). Starts its own X server (Xvfb, which

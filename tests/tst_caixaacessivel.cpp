@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's accessible interfaces, asked in the process as the AT-SPI bridge asks them
 // (tst_atspi reads the same through a real bus).
 

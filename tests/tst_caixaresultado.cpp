@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result box: which size it chooses for a text, and that it chooses again when its style,
 // font or size changes.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A random user at the keyboard of the real window: typing, moving the cursor, deleting,
 // pasting (now and then a megabyte), undo and redo, in any of the four inputs. After every
 // edit the six outputs and the colours must be what the rules give for the four texts.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a real window manager: openbox in Xvfb (com_tela.sh openbox), which frames
 // it, places it and is asked, as pagers and keyboard shortcuts ask, to change it.
 

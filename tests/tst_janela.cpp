@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a person sees it, in a real X window (run under xvfb-run at scale factors of
 // 1, 1.25, 1.5, 1.75 and 2).
 

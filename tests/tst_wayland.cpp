@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a Wayland client: under weston's headless backend (com_tela.sh weston), on
 // Qt's wayland platform, typed into, computing and grabbed.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Clicks each button of the program's title bar under weston, with real pointer input: run by
 com_tela.sh weston-x, where weston draws into an X window on DISPLAY and takes its seat's input
 from there, so XTEST clicks reach the program through the compositor as a user's do. Qt draws

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves a picture of the window, filled with an example, for the README.
 // Usage: captura OUT.png  (run under X; QT_SCALE_FACTOR=2 gives a high-density picture)
 
