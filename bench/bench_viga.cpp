@@ -88,8 +88,8 @@ int main(int argc, char *argv[])
                 "handler writes six fixed texts.\nPainted: the update request each edit posts is "
                 "handled at once (sendPostedEvents),\npainting what the edit changed.\n\n");
     ImprimirCabecalho();
-    comPiso("one edit, unpainted", "edit", "us", 1.15);
-    comPiso("one edit, painted", "edit painted", "us", 1.05);
+    comPiso("one edit, unpainted", "edit", "us", 1.10);
+    comPiso("one edit, painted", "edit painted", "us", 1.03);
     std::printf("\nThe same against a floor that also fits each text to its box as the window "
                 "does (CaixaResultado::Mostrar):\n");
     comPiso("one edit, unpainted", "edit, fitting floor", "us", std::nullopt);
