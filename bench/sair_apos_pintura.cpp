@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Linked into the start-up executables: as soon as the first window has had its first paint,
-// the event loop is told to quit, so a whole run measures start-up and nothing more. When
-// VIGA_FD_PINTURA names a file descriptor, the time of the first event after that paint was
-// flushed goes there, as nanoseconds of the monotonic clock, for bench_arranque.
+// Linked into the start-up executables: once the first window has had its first paint, the
+// application quits as soon as its event loop has nothing left to do, so a whole run measures
+// start-up, with any work left for after the paint, and nothing more. When VIGA_FD_PINTURA
+// names a file descriptor, the time of the first event after that paint was flushed goes
+// there, as nanoseconds of the monotonic clock, for bench_arranque.
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -14,11 +16,15 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
 void EscreverInstante()
 {
+    static bool escrito = false;
+    if (std::exchange(escrito, true))
+        return;
     const char *descritor = std::getenv("VIGA_FD_PINTURA");
     if (descritor == nullptr)
         return;
@@ -40,13 +46,20 @@ public:
         if (!pintou) {
             if (pinturaDeWidget && static_cast<QWidget *>(objeto)->isWindow()) {
                 pintou = true;
-                // Queued: the children and the flush of this paint come first.
-                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+                // Quits when the loop would wait, so what was queued for after the paint runs
+                // first; should no event have come by then, that moment stands for the flush.
+                connect(
+                    QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                    qApp,
+                    [] {
+                        EscreverInstante();
+                        QCoreApplication::quit();
+                    },
+                    Qt::SingleShotConnection);
             }
-        } else if (!registrou && !pinturaDeWidget) {
+        } else if (!pinturaDeWidget) {
             // The children are painted, and the window flushed, inside the event that painted
             // the window: the first event that is not one of those paints comes after the flush.
-            registrou = true;
             EscreverInstante();
         }
         return false;
@@ -54,7 +67,6 @@ public:
 
 private:
     bool pintou = false;
-    bool registrou = false;
 };
 
 void Instalar()
