@@ -3,16 +3,20 @@
 #include "icone.h"
 
 #include "ladosdoicone.h"
+#include "motorpreguicoso.h"
 
 #include <QString>
+
+#include <utility>
 
 QIcon IconeDoPrograma()
 {
     // One drawing per size: a small icon scaled down from a large one loses its lines.
-    QIcon icone;
+    QList<MotorPreguicoso::Desenho> desenhos;
     for (const int lado : ladosDoIcone)
-        icone.addFile(
+        desenhos.append({lado,
             QStringLiteral(":/icones/%1x%1/apps/io.github.vigabiapoiada.VigaBiapoiada.png")
-                .arg(lado));
-    return icone;
+                .arg(lado)});
+    // Each drawing is read when first drawn: offscreen, none ever is.
+    return QIcon(new MotorPreguicoso(std::move(desenhos)));
 }
