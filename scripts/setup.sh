@@ -27,7 +27,7 @@ packages_desktop_checks=(desktop-file-utils appstream) # installed entries' vali
 packages_package=(dpkg-dev file) # the Debian package's build flags and dependencies: package, test
 packages_package_checks=( # test
     lintian
-    python3-xlib # finds and closes the installed program's window
+    python3-xlib # finds the program's window, reads its icon, closes it
 )
 packages_accessibility=( # test
     at-spi2-core python3-pyatspi # the AT-SPI test: the accessibility bus, its client

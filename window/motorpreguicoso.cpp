@@ -1,6 +1,7 @@
 #include "motorpreguicoso.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QStyle>
@@ -11,10 +12,13 @@
 
 namespace {
 
-QPixmap LerPng(const QString &arquivo)
+QPixmap LerPng(const QString &caminho)
 {
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
     // The format is known: guessing it would load and ask every image-format plugin.
-    QImageReader leitor(arquivo, "png");
+    QImageReader leitor(&arquivo, "png");
     leitor.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(leitor.read());
 }
