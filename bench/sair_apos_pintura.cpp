@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into the start-up executables: once the first window has had its first paint, the
-// application quits as soon as its event loop has nothing left to do, so a whole run measures
-// start-up, with any work left for after the paint, and nothing more. When VIGA_FD_PINTURA
-// names a file descriptor, the time of the first event after that paint was flushed goes
-// there, as nanoseconds of the monotonic clock, for bench_arranque.
+// application quits when the events queued by then have been handled, so a whole run measures
+// start-up, with the work a program leaves for after its paint, and nothing more. When
+// VIGA_FD_PINTURA names a file descriptor, the time of the first event after that paint was
+// flushed goes there, as nanoseconds of the monotonic clock, for bench_arranque.
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -20,11 +19,10 @@
 
 namespace {
 
-void EscreverInstante()
+// Not inlined, so that a profile can be cut there: valgrind --tool=callgrind
+// --dump-before='*EscreverInstante*' counts start-up to the first paint apart.
+[[gnu::noinline]] void EscreverInstante()
 {
-    static bool escrito = false;
-    if (std::exchange(escrito, true))
-        return;
     const char *descritor = std::getenv("VIGA_FD_PINTURA");
     if (descritor == nullptr)
         return;
@@ -46,18 +44,10 @@ public:
         if (!pintou) {
             if (pinturaDeWidget && static_cast<QWidget *>(objeto)->isWindow()) {
                 pintou = true;
-                // Quits when the loop would wait, so what was queued for after the paint runs
-                // first; should no event have come by then, that moment stands for the flush.
-                connect(
-                    QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
-                    qApp,
-                    [] {
-                        EscreverInstante();
-                        QCoreApplication::quit();
-                    },
-                    Qt::SingleShotConnection);
+                // Of low priority, it comes after every event queued before it is handled.
+                QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
             }
-        } else if (!pinturaDeWidget) {
+        } else if (!pinturaDeWidget && !std::exchange(registrou, true)) {
             // The children are painted, and the window flushed, inside the event that painted
             // the window: the first event that is not one of those paints comes after the flush.
             EscreverInstante();
@@ -65,8 +55,19 @@ public:
         return false;
     }
 
+    bool event(QEvent *evento) override
+    {
+        if (evento->type() != QEvent::User)
+            return QObject::event(evento);
+        if (!std::exchange(registrou, true))
+            EscreverInstante();
+        QCoreApplication::quit();
+        return true;
+    }
+
 private:
     bool pintou = false;
+    bool registrou = false;
 };
 
 void Instalar()
