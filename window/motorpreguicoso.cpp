@@ -58,10 +58,7 @@ QPixmap MotorPreguicoso::pixmap(const QSize &size, QIcon::Mode mode, QIcon::Stat
         const Desenho *melhor = MelhorPara(size);
         if (melhor == nullptr)
             return {};
-        auto lido = lidos.find(melhor->lado);
-        if (lido == lidos.end())
-            lido = lidos.insert(melhor->lado, LerPng(melhor->arquivo));
-        imagem = *lido;
+        imagem = LerPng(melhor->arquivo);
         // A file that cannot be read leaves the icon, as it does a QIcon.
         if (imagem.isNull())
             desenhos.removeIf([lado = melhor->lado](const Desenho &d) { return d.lado == lado; });

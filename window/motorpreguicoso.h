@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QIconEngine>
 #include <QList>
 #include <QPixmap>
@@ -8,7 +7,8 @@
 
 // An icon drawn once per size, each drawing a PNG file that is read only when a pixmap needs
 // it: listing the sizes costs nothing, and asking for one size reads that one file. Sizes are
-// picked and scaled as in a QIcon built with addFile.
+// picked and scaled as in a QIcon built with addFile. What is read is not kept: a window's
+// icon is read when it is handed to the window system, which keeps its own copy.
 class MotorPreguicoso : public QIconEngine
 {
 public:
@@ -33,5 +33,4 @@ private:
     const Desenho *MelhorPara(const QSize &size) const;
 
     QList<Desenho> desenhos;
-    QHash<int, QPixmap> lidos;
 };
