@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference of tests/icone_x11.py: an empty window whose icon Qt builds itself, with
 // QIcon::addFile, from every PNG under the folder given, smallest first, and which is set
 // before the window shows, as the program once set its own.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the program and tests/icone_referencia on the X display in DISPLAY and compares the
 icon each window hands the window manager (_NET_WM_ICON), value for value: the program's must
 be there and be exactly the reference's, which Qt makes of the same PNGs with QIcon::addFile.
