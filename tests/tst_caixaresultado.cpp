@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The result box: which size it chooses for a text, and that it chooses again when its style,
-// font or size changes.
+// The result box: which size it chooses for a text, that it chooses again when its style, font
+// or size changes, and how it draws a text too long for any legible size.
 
 #include "caixaresultado.h"
 #include "caixas.h"
@@ -34,7 +34,7 @@ void Preparar(QLineEdit &caixa)
 {
     caixa.setGeometry(0, 0, 65, 25);
     caixa.setFont(FonteDasCaixas());
-    caixa.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    caixa.setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     caixa.setReadOnly(true);
 }
 
@@ -58,6 +58,30 @@ bool MostraInteiro(QLineEdit &caixa)
     return fim == inicio;
 }
 
+// A plain line edit placed, styled and coloured as the box, showing the text given, selected from
+// inicio for tamanho characters: what the box, without the focus, must look like when it draws
+// that text itself.
+QImage ComoLinhaSimples(
+    const CaixaResultado &caixa, const QString &texto, int inicio = 0, int tamanho = 0)
+{
+    QLineEdit simples(caixa.parentWidget());
+    simples.setFocusPolicy(Qt::NoFocus);
+    simples.setGeometry(caixa.geometry());
+    simples.setFont(caixa.font());
+    simples.setPalette(caixa.palette());
+    simples.setAlignment(caixa.alignment());
+    simples.setReadOnly(true);
+    simples.setText(texto);
+    simples.show();
+    if (tamanho > 0)
+        simples.setSelection(inicio, tamanho);
+    return simples.grab().toImage();
+}
+
+// The float nearest 1e30 and the largest float, as the window writes them.
+const QString trintaEUmDigitos = "1000000015047466219876688855040.00";
+const QString maiorNegativo = "-340282346638528859811704183484516925440.00";
+
 } // namespace
 
 class TstCaixaResultado : public QObject
@@ -74,6 +98,11 @@ private slots:
     void reajusteAposMudanca_data();
     void reajusteAposMudanca();
     void larguraUtilComoAdoQt();
+    void cortadoComReticencias_data();
+    void cortadoComReticencias();
+    void selecaoDoCortado_data();
+    void selecaoDoCortado();
+    void dicaSoQuandoCortado();
 
 private:
     std::unique_ptr<EstiloEstreito> estreito;
@@ -192,6 +221,108 @@ void TstCaixaResultado::larguraUtilComoAdoQt()
         else if (largura > caixa->LarguraUtil() + 1)
             QVERIFY2(!MostraInteiro(simples), qPrintable(onde + ": not scrolled"));
     }
+}
+
+void TstCaixaResultado::cortadoComReticencias_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<int>("largura");
+    QTest::addColumn<QColor>("cor");
+    const QColor preto(0, 0, 0);
+    QTest::newRow("31 digits") << trintaEUmDigitos << 65 << preto;
+    QTest::newRow("39 digits and a sign") << maiorNegativo << 65 << preto;
+    QTest::newRow("39 digits and a sign, wider box") << maiorNegativo << 73 << preto;
+    QTest::newRow("a box narrower than the ellipsis") << trintaEUmDigitos << 12 << preto;
+    QTest::newRow("grey text") << trintaEUmDigitos << 65 << QColor(128, 128, 128);
+    // ar_EG's minus sign starts with an Arabic letter mark; its digits are Arabic-Indic.
+    QTest::newRow("Arabic minus and digits")
+        << QStringLiteral("\u061c-\u0663\u0664\u0660\u0662\u0668\u0662\u0663\u0664\u0666"
+                          "\u0666\u0663\u0668\u0665\u0662\u0668\u0668\u0665\u0669\u0668"
+                          "\u0661\u0661\u0667\u0660\u0664\u066b\u0660\u0660")
+        << 65 << preto;
+}
+
+// Drawn as its leading digits and an ellipsis, exactly as a line edit draws that string, which
+// fits whole; the text itself stays whole.
+void TstCaixaResultado::cortadoComReticencias()
+{
+    QFETCH(QString, texto);
+    QFETCH(int, largura);
+    QFETCH(QColor, cor);
+    PintarTexto(caixa, cor);
+    caixa->clearFocus();
+    caixa->resize(largura, 25);
+    caixa->Mostrar(texto);
+    QCOMPARE(caixa->font().pointSizeF(), 6.0);
+    QCOMPARE(caixa->text(), texto);
+
+    const QString visivel = caixa->TextoVisivel();
+    QVERIFY2(visivel.isEmpty() || visivel.endsWith(QChar(0x2026)), qPrintable(visivel));
+    QVERIFY(texto.startsWith(visivel.isEmpty() ? visivel : visivel.chopped(1)));
+    if (largura > 30)
+        QVERIFY2(visivel.size() >= 8, qPrintable(visivel));
+    QVERIFY(QFontMetrics(caixa->font()).horizontalAdvance(visivel) <= caixa->LarguraUtil());
+    QCOMPARE(caixa->grab().toImage(), ComoLinhaSimples(*caixa, visivel));
+}
+
+void TstCaixaResultado::selecaoDoCortado_data()
+{
+    // The selection in the text, and the part of the drawn string that must show selected,
+    // counted from the ellipsis when negative.
+    QTest::addColumn<int>("inicio");
+    QTest::addColumn<int>("tamanho");
+    QTest::addColumn<int>("inicioVisto");
+    QTest::addColumn<int>("tamanhoVisto");
+    QTest::newRow("all") << 0 << int(trintaEUmDigitos.size()) << 0 << 0;
+    QTest::newRow("leading digits") << 0 << 3 << 0 << 3;
+    QTest::newRow("hidden digits only") << 25 << 4 << -1 << 1;
+    QTest::newRow("across the cut") << 2 << 30 << 2 << 0;
+}
+
+// The characters drawn show as selected as a line edit shows them; the ellipsis shows selected
+// when the selection takes any of the characters it stands for.
+void TstCaixaResultado::selecaoDoCortado()
+{
+    QFETCH(int, inicio);
+    QFETCH(int, tamanho);
+    QFETCH(int, inicioVisto);
+    QFETCH(int, tamanhoVisto);
+    caixa->clearFocus();
+    caixa->Mostrar(trintaEUmDigitos);
+    const QString visivel = caixa->TextoVisivel();
+    const int n = int(visivel.size());
+    QVERIFY(n > 4 && n < 25);
+    if (inicioVisto < 0)
+        inicioVisto += n;
+    if (tamanhoVisto == 0)
+        tamanhoVisto = n - inicioVisto;
+
+    const QImage semSelecao = caixa->grab().toImage();
+    caixa->setSelection(inicio, tamanho);
+    const QImage comSelecao = caixa->grab().toImage();
+    QVERIFY(comSelecao != semSelecao);
+    QCOMPARE(comSelecao, ComoLinhaSimples(*caixa, visivel, inicioVisto, tamanhoVisto));
+    QCOMPARE(caixa->selectedText(), trintaEUmDigitos.mid(inicio, tamanho));
+}
+
+// The tooltip holds a text cut short, also one cut by a narrower box, and nothing otherwise.
+void TstCaixaResultado::dicaSoQuandoCortado()
+{
+    caixa->Mostrar(trintaEUmDigitos);
+    QCOMPARE(caixa->toolTip(), trintaEUmDigitos);
+    caixa->Mostrar("5.00");
+    QCOMPARE(caixa->toolTip(), QString());
+    QCOMPARE(caixa->TextoVisivel(), "5.00");
+
+    const QString texto = "-1234567.00";
+    caixa->Mostrar(texto);
+    QCOMPARE(caixa->toolTip(), QString());
+    caixa->resize(30, 25);
+    QCOMPARE(caixa->toolTip(), texto);
+    QVERIFY(caixa->TextoVisivel().endsWith(QChar(0x2026)));
+    caixa->resize(65, 25);
+    QCOMPARE(caixa->toolTip(), QString());
+    QCOMPARE(caixa->TextoVisivel(), texto);
 }
 
 QTEST_MAIN(TstCaixaResultado)

@@ -3,15 +3,19 @@
 #include "caixaresultado.h"
 
 #include <QEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextLayout>
 
 #include <algorithm>
 
 namespace {
 
-// Below this a digit is no longer legible; a longer text then shows its start.
+// Below this a digit is no longer legible; a longer text then shows its start and an ellipsis.
 constexpr qreal menorTamanho = 6.0;
+
+constexpr QChar reticencias(0x2026);
 
 // QLineEdit lays its text out in the contents rectangle less 2 pixels on each side
 // (QLineEditPrivate::horizontalMargin), and scrolls it unless its rounded width plus 1 pixel
@@ -42,9 +46,14 @@ void CaixaResultado::Mostrar(const QString &texto)
 {
     const bool cabe = AplicarAjuste(texto);
     setText(texto);
-    // Too long even at the smallest size: show the start, with the sign, rather than the end.
-    if (!cabe)
-        setCursorPosition(0);
+    AssinalarCorte(cabe);
+}
+
+QString CaixaResultado::TextoVisivel() const
+{
+    if (!cortado)
+        return text();
+    return QFontMetrics(font()).elidedText(text(), Qt::ElideRight, larguraUtil);
 }
 
 // The largest size, from the base font's down in quarter points, at which the text fits.
@@ -94,8 +103,71 @@ void CaixaResultado::Reajustar()
 {
     if (text().isEmpty())
         return;
-    if (!AplicarAjuste(text()))
+    AssinalarCorte(AplicarAjuste(text()));
+}
+
+// A text too long even at the smallest size is drawn cut short, with an ellipsis, since its
+// bare start would read as a smaller number; the tooltip then holds it whole.
+void CaixaResultado::AssinalarCorte(bool cabe)
+{
+    const QString dica = cabe ? QString() : text();
+    if (toolTip() != dica)
+        setToolTip(dica);
+    if (cortado != !cabe) {
+        cortado = !cabe;
+        update();
+    }
+    // Qt's own layout, which places clicks and drags, then starts where the drawing does; a
+    // selection the user made outlives a refit.
+    if (cortado && !hasSelectedText())
         setCursorPosition(0);
+}
+
+// As QLineEdit draws a text that fits, flush right: the style's panel, then the text in the
+// contents rectangle. A selection is shown on the characters drawn, and on the ellipsis when it
+// takes any of those it stands for.
+void CaixaResultado::PintarCortado()
+{
+    QPainter pintor(this);
+    QStyleOptionFrame opcao;
+    initStyleOption(&opcao);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opcao, &pintor, this);
+    const QRect conteudo = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &opcao, this)
+                               .marginsRemoved(textMargins());
+    pintor.setClipRect(conteudo);
+
+    const QString visivel = TextoVisivel();
+    QTextLayout leiaute(visivel, font());
+    QTextOption opcaoTexto;
+    opcaoTexto.setTextDirection(Qt::LayoutDirectionAuto);
+    opcaoTexto.setFlags(QTextOption::IncludeTrailingSpaces);
+    leiaute.setTextOption(opcaoTexto);
+    leiaute.beginLayout();
+    const QTextLine linha = leiaute.createLine();
+    leiaute.endLayout();
+
+    const QFontMetrics medidas = fontMetrics();
+    const int larguraUsada = qRound(linha.naturalTextWidth()) + 1;
+    const int topo = conteudo.y() + (conteudo.height() - medidas.height() + 1) / 2;
+    const QPoint origem(conteudo.right() - margemHorizontal - larguraUsada,
+        topo - (qRound(linha.ascent()) - medidas.ascent()));
+
+    QList<QTextLayout::FormatRange> selecao;
+    if (hasSelectedText()) {
+        const qsizetype mostrados
+            = visivel.endsWith(reticencias) ? visivel.size() - 1 : visivel.size();
+        const qsizetype inicio = std::min<qsizetype>(selectionStart(), mostrados);
+        const qsizetype fim = selectionEnd() > mostrados ? visivel.size() : selectionEnd();
+        QTextLayout::FormatRange faixa;
+        faixa.start = int(inicio);
+        faixa.length = int(fim - inicio);
+        faixa.format.setBackground(palette().brush(QPalette::Highlight));
+        faixa.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selecao.append(faixa);
+    }
+    pintor.setPen(palette().text().color());
+    leiaute.draw(&pintor, origem, selecao, conteudo);
 }
 
 void CaixaResultado::changeEvent(QEvent *evento)
@@ -118,4 +190,12 @@ void CaixaResultado::resizeEvent(QResizeEvent *evento)
     QLineEdit::resizeEvent(evento);
     MedirLargura();
     Reajustar();
+}
+
+void CaixaResultado::paintEvent(QPaintEvent *evento)
+{
+    if (cortado)
+        PintarCortado();
+    else
+        QLineEdit::paintEvent(evento);
 }

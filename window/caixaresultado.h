@@ -8,6 +8,8 @@
 
 // A read-only result box that shows its text whole: a text wider than the box is drawn smaller,
 // in quarter points down to 6 pt, so that its sign and leading digits never scroll out of sight.
+// A text too long even then shows its leading digits and an ellipsis, and whole in its tooltip;
+// selecting and copying still take the whole text.
 // The font it is given (setFont) is its base font, the size it returns to when a text fits.
 class CaixaResultado : public QLineEdit
 {
@@ -22,9 +24,13 @@ public:
     // The width the box gives its text without scrolling, in pixels.
     int LarguraUtil() const { return larguraUtil; }
 
+    // What the box draws: its text, or when that does not fit, its start and an ellipsis.
+    QString TextoVisivel() const;
+
 protected:
     void changeEvent(QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
+    void paintEvent(QPaintEvent *evento) override;
 
 private:
     struct Ajuste
@@ -37,10 +43,13 @@ private:
     bool AplicarAjuste(const QString &texto);
     void MedirLargura();
     void Reajustar();
+    void AssinalarCorte(bool cabe);
+    void PintarCortado();
 
     QFont fonteBase;
     QFontMetricsF medidasBase;
     QFont fonteAplicada;
     int larguraUtil = 0;
     bool ajustando = false;
+    bool cortado = false;
 };
