@@ -3,6 +3,7 @@
 // The window as a person sees it, in a real X window (run under xvfb-run at scale factors of
 // 1, 1.25, 1.5, 1.75 and 2).
 
+#include "caixaresultado.h"
 #include "janelaemteste.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
+#include <QToolTip>
 
 #include <memory>
 
@@ -51,6 +53,24 @@ bool TemVermelho(const QImage &imagem, const QRect &area)
     return false;
 }
 
+// A plain line edit placed, styled and coloured as the box, showing the text given: what the box,
+// without the focus, must look like when it draws that text.
+QImage ComoLinhaSimples(const QLineEdit &caixa, const QString &texto)
+{
+    QLineEdit simples(caixa.parentWidget());
+    simples.setFocusPolicy(Qt::NoFocus);
+    simples.setGeometry(caixa.geometry());
+    simples.setFont(caixa.font());
+    simples.setPalette(caixa.palette());
+    simples.setAlignment(caixa.alignment());
+    simples.setReadOnly(true);
+    simples.setText(texto);
+    simples.show();
+    return simples.grab().toImage();
+}
+
+const QChar reticencias(0x2026);
+
 } // namespace
 
 class TstJanela : public QObject
@@ -74,6 +94,7 @@ private slots:
     void cores();
     void resultadoLongo_data();
     void resultadoLongo();
+    void resultadoCortadoCopiaInteiro();
 
 private:
     template<typename T = QWidget> T *filho(const QString &nome) const
@@ -270,13 +291,17 @@ void TstJanela::resultadoLongo_data()
     // "1111111.00" fits the wider boxes only as Liberation Sans kerns its ones.
     QTest::newRow("a text that fits keeps its size")
         << QStringList{"1", "1", "2222222", "0"} << true << QStringList{"txtRb", "txtMb"};
-    // Some forty digits cannot be legible in a box: the start is what shows.
+    // Some thirty or forty digits cannot be legible in a box: the start is what shows, and an
+    // ellipsis after it.
     QTest::newRow("beyond any legible size")
         << QStringList{"1", "1", "0", "3e38"} << false << QStringList{};
+    QTest::newRow("thirty-one digits")
+        << QStringList{"1", "1", "2e30", "0"} << false << QStringList{};
 }
 
 // As the box lays its text out once painted: the first character at its left edge or right
-// of it and, when the text is whole, the last at its right edge or left of it.
+// of it and, when the text is whole, the last at its right edge or left of it; otherwise its
+// leading digits and an ellipsis, drawn as a line edit draws that string.
 void TstJanela::resultadoLongo()
 {
     QFETCH(QStringList, dados);
@@ -285,16 +310,53 @@ void TstJanela::resultadoLongo()
 
     Preencher(*janela, dados);
     for (const QString &nome : caixas.mid(4)) {
-        auto *saida = filho<QLineEdit>(nome);
+        auto *saida = filho<CaixaResultado>(nome);
         saida->repaint();
         const int meio = saida->height() / 2;
         QCOMPARE(saida->cursorPositionAt(QPoint(4, meio)), 0);
-        const bool fimVisivel
-            = saida->cursorPositionAt(QPoint(saida->width() - 4, meio)) == saida->text().size();
-        QVERIFY2(fimVisivel == inteiro, qPrintable(nome + ": " + saida->text()));
+        const QString visivel = saida->TextoVisivel();
+        if (inteiro) {
+            const bool fimVisivel
+                = saida->cursorPositionAt(QPoint(saida->width() - 4, meio)) == saida->text().size();
+            QVERIFY2(fimVisivel, qPrintable(nome + ": " + saida->text()));
+            QCOMPARE(visivel, saida->text());
+        } else {
+            QVERIFY2(visivel.endsWith(reticencias), qPrintable(nome + ": " + visivel));
+            QVERIFY2(visivel.size() >= 8, qPrintable(nome + ": " + visivel));
+            QVERIFY(saida->text().startsWith(visivel.chopped(1)));
+        }
+        QVERIFY2(saida->grab().toImage() == ComoLinhaSimples(*saida, visivel), qPrintable(nome));
         QVERIFY(saida->font().pointSizeF() >= 6);
         if (tamanhoPleno.contains(nome))
             QCOMPARE(saida->font().pointSizeF(), 9.75);
+    }
+}
+
+// A result cut short is still whole where it counts: in the tooltip, and in what is selected and
+// copied.
+void TstJanela::resultadoCortadoCopiaInteiro()
+{
+    Preencher(*janela, {"1", "1", "2e30", "0"});
+    for (const QString &nome : caixas.mid(4)) {
+        auto *saida = filho<CaixaResultado>(nome);
+        const QString texto = saida->text();
+        QVERIFY2(
+            texto.section('.', 0, 0).remove('-').size() == 31, qPrintable(nome + ": " + texto));
+        QVERIFY(saida->TextoVisivel().endsWith(reticencias));
+
+        const QPoint dentro(saida->width() / 2, saida->height() / 2);
+        QHelpEvent dica(QEvent::ToolTip, dentro, saida->mapToGlobal(dentro));
+        QApplication::sendEvent(saida, &dica);
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), texto);
+        QToolTip::hideText();
+
+        QApplication::clipboard()->clear();
+        QTest::mouseClick(saida, Qt::LeftButton, {}, dentro);
+        QTest::keyClick(saida, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(saida, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), texto);
+        QCOMPARE(saida->text(), texto);
     }
 }
 
