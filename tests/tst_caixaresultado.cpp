@@ -5,6 +5,7 @@
 
 #include "caixaresultado.h"
 #include "caixas.h"
+#include "numeros.h"
 
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -95,6 +96,8 @@ private slots:
     void voltaAoTamanhoPleno();
     void maiorQuartoQueCabe_data();
     void maiorQuartoQueCabe();
+    void tamanhoPlenoSoQuandoCabe_data();
+    void tamanhoPlenoSoQuandoCabe();
     void reajusteAposMudanca_data();
     void reajusteAposMudanca();
     void larguraUtilComoAdoQt();
@@ -137,15 +140,24 @@ void TstCaixaResultado::voltaAoTamanhoPleno()
 
 void TstCaixaResultado::maiorQuartoQueCabe_data()
 {
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("texto");
     for (const char *texto : {"12345.00", "123456.00", "-123456.00", "1234567.00", "-1234567.00",
              "12345678.00", "-98765432.00", "444444444.00"})
-        QTest::newRow(texto) << QString(texto);
+        QTest::newRow(texto) << QLocale::c() << QString(texto);
+    // Other digits, minus signs (U+2212, or led by a direction mark) and decimal separators.
+    for (const char *nome : {"de_DE", "sv_SE", "ar_EG", "fa_IR"}) {
+        const QLocale locale(nome);
+        for (const float valor : {12345.0f, -123456.0f, 1234567.0f, -1234567.0f, -98765432.0f})
+            QTest::addRow("%s %.0f", nome, double(valor)) << locale << FormatarSaida(valor, locale);
+    }
 }
 
 void TstCaixaResultado::maiorQuartoQueCabe()
 {
+    QFETCH(QLocale, locale);
     QFETCH(QString, texto);
+    caixa->setLocale(locale);
     caixa->Mostrar(texto);
     const qreal tamanho = caixa->font().pointSizeF();
     QCOMPARE(std::fmod(tamanho * 4, 1.0), 0.0);
@@ -156,6 +168,35 @@ void TstCaixaResultado::maiorQuartoQueCabe()
         QVERIFY2(Largura(caixa->font(), tamanho + 0.25, texto) > caixa->LarguraUtil(),
             qPrintable(QString("%1 pt fits too").arg(tamanho + 0.25)));
     QVERIFY(MostraInteiro(*caixa));
+}
+
+// Whether a text fits at the full size is first judged from the advances of its characters,
+// which the box keeps; at every width around where a result stops fitting, in each locale's
+// digits and signs, the box must judge as the font's own measure of the text does.
+void TstCaixaResultado::tamanhoPlenoSoQuandoCabe_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    for (const char *nome : {"C", "de_DE", "sv_SE", "ar_EG", "fa_IR"})
+        QTest::newRow(nome) << QLocale(nome);
+}
+
+void TstCaixaResultado::tamanhoPlenoSoQuandoCabe()
+{
+    QFETCH(QLocale, locale);
+    caixa->setLocale(locale);
+    const QString texto = FormatarSaida(-1234.5f, locale);
+    const int largura = Largura(FonteDasCaixas(), 9.75, texto);
+    for (int w = largura - 5; w <= largura + 15; ++w) {
+        caixa->resize(w, 25);
+        caixa->Mostrar(texto);
+        const bool cabe = largura <= caixa->LarguraUtil();
+        QVERIFY2((caixa->font().pointSizeF() == 9.75) == cabe,
+            qPrintable(QString("box %1 wide, text %2, room %3: %4 pt")
+                           .arg(w)
+                           .arg(largura)
+                           .arg(caixa->LarguraUtil())
+                           .arg(caixa->font().pointSizeF())));
+    }
 }
 
 void TstCaixaResultado::reajusteAposMudanca_data()
@@ -197,6 +238,14 @@ void TstCaixaResultado::reajusteAposMudanca()
     QCOMPARE(caixa->font().pointSizeF(), nova.font().pointSizeF());
     QVERIFY(caixa->font().pointSizeF() < (mudanca == "font" ? 13 : 9.75));
     QVERIFY(MostraInteiro(*caixa));
+
+    // What the box keeps for fitting must be the new state's, for the next text too.
+    for (const QString outro : {"-123.45", "99.99", "-88888.88"}) {
+        caixa->Mostrar(outro);
+        nova.Mostrar(outro);
+        QCOMPARE(caixa->font().pointSizeF(), nova.font().pointSizeF());
+        QVERIFY(MostraInteiro(*caixa));
+    }
 }
 
 // The usable width mirrors how QLineEdit lays out its text (see caixaresultado.cpp): a text

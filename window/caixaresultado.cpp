@@ -26,18 +26,19 @@ constexpr int folgaDoTexto = 2;
 
 // An upper bound of the text's width that needs no shaping: the sum of its characters'
 // advances, and half a pixel for rounding; these faces kern digits only closer.
-qreal LarguraSemMoldar(const QFontMetricsF &medidas, const QString &texto)
+qreal LarguraSemMoldar(const TabelaDeAvancos &avancos, const QString &texto)
 {
     qreal soma = 0.5;
     for (const QChar c : texto)
-        soma += medidas.horizontalAdvance(c);
+        soma += avancos.Avanco(c);
     return soma;
 }
 
 } // namespace
 
 CaixaResultado::CaixaResultado(QWidget *parent)
-    : QLineEdit(parent), fonteBase(font()), medidasBase(fonteBase), fonteAplicada(fonteBase)
+    : QLineEdit(parent), fonteBase(font()), medidasBase(fonteBase),
+      avancosBase(medidasBase, locale()), fonteAplicada(fonteBase)
 {
     MedirLargura();
 }
@@ -60,7 +61,7 @@ QString CaixaResultado::TextoVisivel() const
 CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 {
     const qreal tamanhoBase = fonteBase.pointSizeF();
-    if (LarguraSemMoldar(medidasBase, texto) <= larguraUtil
+    if (LarguraSemMoldar(avancosBase, texto) <= larguraUtil
         || QFontMetrics(fonteBase).horizontalAdvance(texto) <= larguraUtil)
         return {tamanhoBase, true};
     QFont ajustada = fonteBase;
@@ -76,6 +77,9 @@ CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 bool CaixaResultado::AplicarAjuste(const QString &texto)
 {
     const Ajuste ajuste = MedirAjuste(texto);
+    // Most results keep the size of the one before: no font to build and compare.
+    if (ajuste.tamanho == fonteAplicada.pointSizeF())
+        return ajuste.cabe;
     QFont ajustada = fonteBase;
     ajustada.setPointSizeF(ajuste.tamanho);
     if (font() != ajustada) {
@@ -97,6 +101,12 @@ void CaixaResultado::MedirLargura()
     const QMargins margens = textMargins();
     larguraUtil
         = conteudo.width() - margens.left() - margens.right() - 2 * margemHorizontal - folgaDoTexto;
+}
+
+void CaixaResultado::MedirFonte()
+{
+    medidasBase = QFontMetricsF(fonteBase);
+    avancosBase = TabelaDeAvancos(medidasBase, locale());
 }
 
 void CaixaResultado::Reajustar()
@@ -173,15 +183,20 @@ void CaixaResultado::PintarCortado()
 void CaixaResultado::changeEvent(QEvent *evento)
 {
     QLineEdit::changeEvent(evento);
-    if (evento->type() == QEvent::FontChange && !ajustando && font() != fonteAplicada) {
+    if (evento->type() == QEvent::FontChange && !ajustando) {
+        if (font() == fonteAplicada)
+            return;
         fonteBase = font();
-        medidasBase = QFontMetricsF(fonteBase);
         fonteAplicada = fonteBase;
+        MedirFonte();
         MedirLargura();
         Reajustar();
     } else if (evento->type() == QEvent::StyleChange) {
         MedirLargura();
         Reajustar();
+    } else if (evento->type() == QEvent::LocaleChange) {
+        // Only which characters the table holds; the window writes its results again.
+        avancosBase = TabelaDeAvancos(medidasBase, locale());
     }
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "avancos.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -11,6 +13,8 @@
 // A text too long even then shows its leading digits and an ellipsis, and whole in its tooltip;
 // selecting and copying still take the whole text.
 // The font it is given (setFont) is its base font, the size it returns to when a text fits.
+// What fitting reads (the usable width, the base font's metrics and its advances) is measured
+// again only when it can have changed: a new size, style, font, screen density or locale.
 class CaixaResultado : public QLineEdit
 {
     Q_OBJECT
@@ -42,12 +46,14 @@ private:
     Ajuste MedirAjuste(const QString &texto) const;
     bool AplicarAjuste(const QString &texto);
     void MedirLargura();
+    void MedirFonte();
     void Reajustar();
     void AssinalarCorte(bool cabe);
     void PintarCortado();
 
     QFont fonteBase;
     QFontMetricsF medidasBase;
+    TabelaDeAvancos avancosBase;
     QFont fonteAplicada;
     int larguraUtil = 0;
     bool ajustando = false;

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "avancos.h"
+
+#include <algorithm>
+
+TabelaDeAvancos::TabelaDeAvancos(const QFontMetricsF &medidas, const QLocale &locale)
+    : medidas(medidas), sinais(), avancosDosSinais()
+{
+    // As FormatarSaida writes digits: from the locale's zero when one unit holds it.
+    const QString zeroDoLocale = locale.zeroDigit();
+    zero = zeroDoLocale.size() == 1 ? zeroDoLocale.front().unicode() : u'0';
+    for (std::size_t i = 0; i < digitos.size(); ++i)
+        digitos[i] = medidas.horizontalAdvance(QChar(char16_t(zero + i)));
+
+    for (const QChar c : locale.negativeSign() + locale.decimalPoint()) {
+        const auto fim = sinais.begin() + quantosSinais;
+        if (quantosSinais == sinais.size() || std::find(sinais.begin(), fim, c.unicode()) != fim)
+            continue;
+        sinais[quantosSinais] = c.unicode();
+        avancosDosSinais[quantosSinais++] = medidas.horizontalAdvance(c);
+    }
+}
