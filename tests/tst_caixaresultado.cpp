@@ -172,11 +172,13 @@ void TstCaixaResultado::maiorQuartoQueCabe()
 
 // Whether a text fits at the full size is first judged from the advances of its characters,
 // which the box keeps; at every width around where a result stops fitting, in each locale's
-// digits and signs, the box must judge as the font's own measure of the text does.
+// digits and signs, the box must judge as the font's own measure of the text does. Marathi's
+// digits are in no face installed here, and Qt draws the whole number in boxes wider than the
+// advances of its minus sign and point.
 void TstCaixaResultado::tamanhoPlenoSoQuandoCabe_data()
 {
     QTest::addColumn<QLocale>("locale");
-    for (const char *nome : {"C", "de_DE", "sv_SE", "ar_EG", "fa_IR"})
+    for (const char *nome : {"C", "de_DE", "sv_SE", "ar_EG", "fa_IR", "mr_IN"})
         QTest::newRow(nome) << QLocale(nome);
 }
 

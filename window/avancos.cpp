@@ -3,6 +3,7 @@
 #include "avancos.h"
 
 #include <algorithm>
+#include <limits>
 
 TabelaDeAvancos::TabelaDeAvancos(const QFontMetricsF &medidas, const QLocale &locale)
     : medidas(medidas), sinais(), avancosDosSinais()
@@ -11,13 +12,21 @@ TabelaDeAvancos::TabelaDeAvancos(const QFontMetricsF &medidas, const QLocale &lo
     const QString zeroDoLocale = locale.zeroDigit();
     zero = zeroDoLocale.size() == 1 ? zeroDoLocale.front().unicode() : u'0';
     for (std::size_t i = 0; i < digitos.size(); ++i)
-        digitos[i] = medidas.horizontalAdvance(QChar(char16_t(zero + i)));
+        digitos[i] = AvancoDaFonte(QChar(char16_t(zero + i)));
 
     for (const QChar c : locale.negativeSign() + locale.decimalPoint()) {
         const auto fim = sinais.begin() + quantosSinais;
         if (quantosSinais == sinais.size() || std::find(sinais.begin(), fim, c.unicode()) != fim)
             continue;
         sinais[quantosSinais] = c.unicode();
-        avancosDosSinais[quantosSinais++] = medidas.horizontalAdvance(c);
+        avancosDosSinais[quantosSinais++] = AvancoDaFonte(c);
     }
+}
+
+qreal TabelaDeAvancos::AvancoDaFonte(QChar c) const
+{
+    // A direction mark (the minus sign of Arabic locales starts with one) is drawn as nothing.
+    if (medidas.inFont(c) || c.category() == QChar::Other_Format)
+        return medidas.horizontalAdvance(c);
+    return std::numeric_limits<qreal>::infinity();
 }

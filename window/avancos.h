@@ -12,7 +12,8 @@
 // The advances, in one font, of the characters a result holds in one locale: its ten digits and
 // the units of its minus sign and decimal separator. Asking the font for a character's advance
 // costs about 400 instructions and every keystroke writes six results; any other character
-// is still asked, so the table answers as the font does.
+// is still asked, so the table answers as the font does. A character the face lacks has no
+// advance that bounds the text: Qt may draw it and its neighbours in another face, wider.
 class TabelaDeAvancos
 {
 public:
@@ -26,10 +27,13 @@ public:
         for (std::size_t i = 0; i < quantosSinais; ++i)
             if (sinais[i] == c.unicode())
                 return avancosDosSinais[i];
-        return medidas.horizontalAdvance(c);
+        return AvancoDaFonte(c);
     }
 
 private:
+    // Infinite for a character that has no bounding advance in this face.
+    qreal AvancoDaFonte(QChar c) const;
+
     QFontMetricsF medidas;
     char16_t zero;
     std::array<qreal, 10> digitos;
