@@ -8,8 +8,10 @@
 #include "numeros.h"
 
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 #include <memory>
@@ -100,6 +102,7 @@ private slots:
     void tamanhoPlenoSoQuandoCabe();
     void reajusteAposMudanca_data();
     void reajusteAposMudanca();
+    void reajusteAposTrocaDeTela();
     void larguraUtilComoAdoQt();
     void cortadoComReticencias_data();
     void cortadoComReticencias();
@@ -242,6 +245,44 @@ void TstCaixaResultado::reajusteAposMudanca()
     QVERIFY(MostraInteiro(*caixa));
 
     // What the box keeps for fitting must be the new state's, for the next text too.
+    for (const QString outro : {"-123.45", "99.99", "-88888.88"}) {
+        caixa->Mostrar(outro);
+        nova.Mostrar(outro);
+        QCOMPARE(caixa->font().pointSizeF(), nova.font().pointSizeF());
+        QVERIFY(MostraInteiro(*caixa));
+    }
+}
+
+// Moved to a screen of another density, the box is given the same font at that density, which
+// compares equal to the one it had; it must still measure again, as for a new font.
+void TstCaixaResultado::reajusteAposTrocaDeTela()
+{
+    QScreen *densa = nullptr;
+    for (QScreen *tela : QGuiApplication::screens())
+        if (tela->logicalDotsPerInchY() > caixa->screen()->logicalDotsPerInchY())
+            densa = tela;
+    if (!densa)
+        QSKIP("needs a denser screen than the first: tst_caixaresultado_duas_telas has one");
+    const QString texto = "1234.00";
+    caixa->Mostrar(texto);
+    QCOMPARE(caixa->font().pointSizeF(), 9.75);
+
+    janela->windowHandle()->setScreen(densa);
+    QCOMPARE(caixa->screen(), densa);
+    QWidget outra;
+    outra.setScreen(densa);
+    outra.move(densa->geometry().topLeft());
+    outra.resize(200, 100);
+    CaixaResultado nova(&outra);
+    Preparar(nova);
+    outra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&outra));
+    nova.Mostrar(texto);
+
+    QCOMPARE(caixa->LarguraUtil(), nova.LarguraUtil());
+    QCOMPARE(caixa->font().pointSizeF(), nova.font().pointSizeF());
+    QVERIFY(caixa->font().pointSizeF() < 9.75);
+    QVERIFY(MostraInteiro(*caixa));
     for (const QString outro : {"-123.45", "99.99", "-88888.88"}) {
         caixa->Mostrar(outro);
         nova.Mostrar(outro);

@@ -184,10 +184,16 @@ void CaixaResultado::changeEvent(QEvent *evento)
 {
     QLineEdit::changeEvent(evento);
     if (evento->type() == QEvent::FontChange && !ajustando) {
-        if (font() == fonteAplicada)
+        if (font() != fonteAplicada) {
+            fonteBase = font();
+            fonteAplicada = fonteBase;
+        } else if (QFontMetricsF(font()).fontDpi() != medidasBase.fontDpi()) {
+            // On a screen of another density Qt gives the box the same font at that density,
+            // which compares equal to the one it had.
+            fonteBase = QFont(fonteBase, this);
+        } else {
             return;
-        fonteBase = font();
-        fonteAplicada = fonteBase;
+        }
         MedirFonte();
         MedirLargura();
         Reajustar();
