@@ -19,13 +19,16 @@ struct Simbolos
 {
     explicit Simbolos(const QLocale &locale)
         : decimal(locale.decimalPoint()), menos(locale.negativeSign()), mais(locale.positiveSign()),
-          expoente(locale.exponential())
+          expoente(locale.exponential()), pontoDecimal(locale.groupSeparator() != u".")
     {
         const QString zeroDoLocale = locale.zeroDigit();
         zero = zeroDoLocale.size() == 1 ? zeroDoLocale.front().unicode() : u'0';
     }
 
     QString decimal, menos, mais, expoente;
+    // Whether the ASCII point is a decimal separator too: keyboards type it in locales whose
+    // separator is another (Arabic, French), but where it groups digits "2.5" means 25.
+    bool pontoDecimal;
     // The locale's digit zero if one UTF-16 unit holds it, else '0'; the other digits follow.
     char16_t zero;
 };
@@ -62,19 +65,26 @@ void ConsumirSinal(QStringView &texto, const Simbolos &s, std::string &ascii)
         Consumir(texto, s.mais) || Consumir(texto, u"+");
 }
 
-// Takes a run of digits, ASCII or the locale's own, into the ASCII form; returns the count.
-qsizetype ConsumirDigitos(QStringView &texto, const Simbolos &s, std::string &ascii)
+// Takes a run of decimal digits of any script (Unicode's Nd, mixed or not) into the ASCII form;
+// returns the count.
+qsizetype ConsumirDigitos(QStringView &texto, std::string &ascii)
 {
     qsizetype contagem = 0;
     while (!texto.isEmpty()) {
         const char16_t c = texto.front().unicode();
-        if (c >= u'0' && c <= u'9')
+        if (c >= u'0' && c <= u'9') {
             ascii += char(c);
-        else if (c >= s.zero && c <= s.zero + 9)
-            ascii += char('0' + (c - s.zero));
-        else
-            break;
-        texto = texto.sliced(1);
+            texto = texto.sliced(1);
+        } else {
+            // Digits beyond the first plane (mathematical, Adlam ...) take two units.
+            const bool par = QChar::isHighSurrogate(c) && texto.size() > 1
+                && QChar::isLowSurrogate(texto[1].unicode());
+            const char32_t ponto = par ? QChar::surrogateToUcs4(c, texto[1].unicode()) : c;
+            if (QChar::category(ponto) != QChar::Number_DecimalDigit)
+                break;
+            ascii += char('0' + QChar::digitValue(ponto));
+            texto = texto.sliced(par ? 2 : 1);
+        }
         ++contagem;
     }
     return contagem;
@@ -112,17 +122,17 @@ std::optional<float> LerNumero(const QString &texto, const QLocale &locale)
     std::string ascii;
     ascii.reserve(resto.size());
     ConsumirSinal(resto, s, ascii);
-    qsizetype digitos = ConsumirDigitos(resto, s, ascii);
-    if (Consumir(resto, s.decimal)) {
+    qsizetype digitos = ConsumirDigitos(resto, ascii);
+    if (Consumir(resto, s.decimal) || (s.pontoDecimal && Consumir(resto, u"."))) {
         ascii += '.';
-        digitos += ConsumirDigitos(resto, s, ascii);
+        digitos += ConsumirDigitos(resto, ascii);
     }
     if (digitos == 0)
         return std::nullopt;
     if (Consumir(resto, s.expoente) || Consumir(resto, u"e") || Consumir(resto, u"E")) {
         ascii += 'e';
         ConsumirSinal(resto, s, ascii);
-        if (ConsumirDigitos(resto, s, ascii) == 0)
+        if (ConsumirDigitos(resto, ascii) == 0)
             return std::nullopt;
     }
     if (!resto.isEmpty())

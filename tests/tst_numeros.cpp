@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numeros.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <bit>
@@ -17,6 +18,7 @@ private slots:
     void lerNumero();
     void rejeitar_data();
     void rejeitar();
+    void digitosDeTodaEscrita();
     void formatarSaida_data();
     void formatarSaida();
     void formatarSaidaVirgula_data();
@@ -76,6 +78,24 @@ void TstNumeros::lerNumero_data()
                                              << "1,5e3" << 1500.0f;
     QTest::newRow("native digits") << "ar_EG" << QString::fromUtf8("١٫٥") << 1.5f;
     QTest::newRow("locale minus sign") << "sv_SE" << QString::fromUtf8("−2,5") << -2.5f;
+    // A keyboard's point where the locale neither uses it nor groups digits with it.
+    QTest::newRow("point in Arabic") << "ar_EG"
+                                     << "2.5" << 2.5f;
+    QTest::newRow("Arabic-Indic digits and separator")
+        << "ar_EG" << QString::fromUtf8("٢٫٥") << 2.5f;
+    QTest::newRow("Arabic-Indic digits in Persian") << "fa_IR" << QString::fromUtf8("٢٣") << 23.0f;
+    QTest::newRow("Persian digits") << "fa_IR" << QString::fromUtf8("۲۳") << 23.0f;
+    QTest::newRow("point in Persian, Persian digits")
+        << "fa_IR" << QString::fromUtf8("۲.۵") << 2.5f;
+    QTest::newRow("Devanagari digits") << "hi_IN" << QString::fromUtf8("२.५") << 2.5f;
+    QTest::newRow("point in French") << "fr_FR"
+                                     << "2.5" << 2.5f;
+    QTest::newRow("point in Swedish, locale minus")
+        << "sv_SE" << QString::fromUtf8("−2.5e1") << -25.0f;
+    QTest::newRow("digits of mixed scripts") << "C" << QString::fromUtf8("1٢۳४.5") << 1234.5f;
+    QTest::newRow("digits beyond the first plane")
+        << "C" << QString::fromUtf8("𝟐.𝟓e𞥑") << 25.0f; // mathematical bold, Adlam one
+    QTest::newRow("native digits in the exponent") << "C" << QString::fromUtf8("1e-٣") << 1e-3f;
 }
 
 void TstNumeros::lerNumero()
@@ -147,8 +167,23 @@ void TstNumeros::rejeitar_data()
                                    << "1e99999999999999999999";
     QTest::newRow("point where comma is decimal") << "pt_BR"
                                                   << "2.5";
+    QTest::newRow("point where it groups digits") << "de_DE"
+                                                  << "2.5";
+    QTest::newRow("point grouping native digits") << "pt_BR" << QString::fromUtf8("٢.٥");
     QTest::newRow("group separator, decimal comma") << "pt_BR"
                                                     << "1.000,5";
+    QTest::newRow("point and decimal comma") << "fr_FR"
+                                             << "1.2,3";
+    QTest::newRow("point and Arabic separator") << "ar_EG" << QString::fromUtf8("1.2٫3");
+    QTest::newRow("Arabic separator in C") << "C" << QString::fromUtf8("2٫5");
+    // Numerals that are not decimal digits.
+    QTest::newRow("superscript digit") << "C" << QString::fromUtf8("2²");
+    QTest::newRow("fraction") << "C" << QString::fromUtf8("½");
+    QTest::newRow("roman numeral") << "C" << QString::fromUtf8("Ⅻ");
+    QTest::newRow("circled digit") << "C" << QString::fromUtf8("①");
+    QTest::newRow("lone high surrogate") << "C" << QString(QChar(0xD835));
+    QTest::newRow("high surrogate before a digit") << "C" << QString(QChar(0xD835)) + "5";
+    QTest::newRow("digit's low surrogate alone") << "C" << QString(QChar(0xDFD0));
 }
 
 void TstNumeros::rejeitar()
@@ -158,6 +193,36 @@ void TstNumeros::rejeitar()
 
     const std::optional<float> lido = LerNumero(texto, QLocale(locale));
     QVERIFY2(!lido, lido ? qPrintable(QString::asprintf("read %a", *lido)) : "");
+}
+
+// Every code point alone: read exactly when it is a decimal digit by the regular expression
+// library's own Unicode tables, as its place in its script's run of ten, zero to nine.
+void TstNumeros::digitosDeTodaEscrita()
+{
+    const QRegularExpression digito("^\\p{Nd}$");
+    const QLocale c = QLocale::c();
+    int digitos = 0;
+    char32_t anterior = 0;
+    int valor = 0;
+    for (char32_t ponto = 0; ponto <= 0x10FFFF; ++ponto) {
+        if (QChar::isSurrogate(ponto))
+            continue;
+        const QString texto = QString::fromUcs4(&ponto, 1);
+        const bool eDigito = digito.match(texto).hasMatch();
+        const std::optional<float> lido = LerNumero(texto, c);
+        // A run's digits are consecutive code points and come in tens.
+        valor = eDigito && anterior == ponto - 1 ? (valor + 1) % 10 : 0;
+        if (eDigito) {
+            anterior = ponto;
+            ++digitos;
+        }
+        QVERIFY2(lido.has_value() == eDigito && (!lido || *lido == float(valor)),
+            qPrintable(QString("U+%1: read %2")
+                           .arg(quint32(ponto), 4, 16, QChar('0'))
+                           .arg(lido ? QString::number(*lido) : "nothing")));
+    }
+    // Unicode 14 has 650 of them; far fewer would mean the expression matched almost nothing.
+    QVERIFY2(digitos >= 600, qPrintable(QString::number(digitos)));
 }
 
 void TstNumeros::formatarSaida_data()
@@ -276,8 +341,11 @@ void TstNumeros::alternarLocales()
         QCOMPARE(Bits(LerNumero(textoAntes, QLocale(antes))), Bits(valor));
         QCOMPARE(FormatarSaida(valor, QLocale(depois)), textoDepois);
         QCOMPARE(Bits(LerNumero(textoDepois, QLocale(depois))), Bits(valor));
-        // Had the previous locale's symbols been kept, its text would still be read.
-        if (QLocale(antes).decimalPoint() != QLocale(depois).decimalPoint())
+        // Had the previous locale's symbols been kept, its text would still be read; only the
+        // ASCII point is read by every locale that does not group digits with it.
+        const QString separadorAntes = QLocale(antes).decimalPoint();
+        const bool pontoLido = separadorAntes == u"." && QLocale(depois).groupSeparator() != u".";
+        if (separadorAntes != QLocale(depois).decimalPoint() && !pontoLido)
             QCOMPARE(Bits(LerNumero(textoAntes, QLocale(depois))), -1);
     }
 }
