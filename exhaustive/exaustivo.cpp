@@ -6,7 +6,10 @@
 //   (the value is nudged one double past the tie, away from zero, before printing), and "-0.00"
 //   is shown as "0.00";
 // - LerNumero of the shortest text that reads back as the float (std::to_chars) gives back
-//   exactly that float, bit for bit, the sign of zero included.
+//   exactly that float, bit for bit, the sign of zero included. The text keeps its ASCII
+//   point, sign and exponent, which every locale here reads, and is read in one of several
+//   locales, a different one for each block of floats; one float in four keeps ASCII digits,
+//   the others have theirs written in a mix of scripts, a different one for each digit.
 
 #include "numeros.h"
 
@@ -42,6 +45,34 @@ std::string Referencia(float x)
     return r == "-0.00" ? "0.00" : r;
 }
 
+// Locales that read the ASCII point beside their own separator and symbols.
+const char *const locales[] = {"C", "ar_EG", "fa_IR", "hi_IN", "fr_FR", "sv_SE"};
+
+// The digit zero of ASCII and of other scripts, two of them beyond the first plane.
+constexpr char32_t zeros[] = {U'0', U'\u0660', U'\u06F0', U'\u0966', U'\u09E6', U'\u0E50',
+    U'\uFF10', U'\U0001D7CE', U'\U0001E950'};
+
+// The text with its digits in ASCII (variant 0) or in a different script for each digit.
+QString EmEscritas(std::string_view ascii, std::uint32_t variante)
+{
+    QString texto;
+    texto.reserve(qsizetype(ascii.size()) * 2);
+    for (std::size_t i = 0; i < ascii.size(); ++i) {
+        const char c = ascii[i];
+        if (c < '0' || c > '9' || variante == 0) {
+            texto += QLatin1Char(c);
+            continue;
+        }
+        const char32_t ponto = zeros[(variante + i) % std::size(zeros)] + char32_t(c - '0');
+        if (QChar::requiresSurrogates(ponto)) {
+            texto += QChar(QChar::highSurrogate(ponto));
+            texto += QChar(QChar::lowSurrogate(ponto));
+        } else
+            texto += QChar(char16_t(ponto));
+    }
+    return texto;
+}
+
 struct Contagem
 {
     std::atomic<std::uint64_t> verificados{0}, formatoDiferente{0}, leituraDiferente{0};
@@ -56,14 +87,8 @@ struct Contagem
     }
 };
 
-void Verificar(std::uint32_t bits, const QLocale &c, Contagem &contagem, std::uint64_t &locais,
-    std::uint64_t &formato, std::uint64_t &leitura)
+void VerificarFormato(float x, const QLocale &c, Contagem &contagem, std::uint64_t &formato)
 {
-    const auto x = std::bit_cast<float>(bits);
-    if (!std::isfinite(x))
-        return;
-    ++locais;
-
     const std::string esperado = Referencia(x);
     const QString escrito = FormatarSaida(x, c);
     if (escrito != QLatin1String(esperado.data(), qsizetype(esperado.size()))) {
@@ -73,16 +98,22 @@ void Verificar(std::uint32_t bits, const QLocale &c, Contagem &contagem, std::ui
             qPrintable(escrito), esperado.c_str());
         contagem.Anotar(exemplo);
     }
+}
 
+void VerificarLeitura(
+    std::uint32_t bits, const QLocale &leitor, Contagem &contagem, std::uint64_t &leitura)
+{
+    const auto x = std::bit_cast<float>(bits);
     char curto[64];
     const auto fim = std::to_chars(curto, curto + sizeof curto, x).ptr;
-    const std::optional<float> lido
-        = LerNumero(QString::fromLatin1(curto, qsizetype(fim - curto)), c);
+    const QString texto = EmEscritas(
+        std::string_view(curto, std::size_t(fim - curto)), bits % 4 == 0 ? 0 : bits / 4 + 1);
+    const std::optional<float> lido = LerNumero(texto, leitor);
     if (!lido || std::bit_cast<std::uint32_t>(*lido) != bits) {
         ++leitura;
         char exemplo[200];
-        std::snprintf(exemplo, sizeof exemplo, "read \"%.*s\": %s%a", int(fim - curto), curto,
-            lido ? "" : "nothing ", lido ? *lido : 0.0f);
+        std::snprintf(exemplo, sizeof exemplo, "read \"%s\" in %s: %s%a", qPrintable(texto),
+            qPrintable(leitor.name()), lido ? "" : "nothing ", lido ? *lido : 0.0f);
         contagem.Anotar(exemplo);
     }
 }
@@ -106,9 +137,17 @@ int main()
         linhas.emplace_back([&] {
             const QLocale c = QLocale::c();
             for (std::uint64_t de; (de = proximo.fetch_add(bloco)) < total;) {
+                const QLocale leitor(locales[de / bloco % std::size(locales)]);
                 std::uint64_t locais = 0, formato = 0, leitura = 0;
+                // All the formatting, then all the reading: each keeps its locale's symbols.
                 for (std::uint64_t b = de; b < de + bloco; ++b)
-                    Verificar(std::uint32_t(b), c, contagem, locais, formato, leitura);
+                    if (const auto x = std::bit_cast<float>(std::uint32_t(b)); std::isfinite(x)) {
+                        ++locais;
+                        VerificarFormato(x, c, contagem, formato);
+                    }
+                for (std::uint64_t b = de; b < de + bloco; ++b)
+                    if (std::isfinite(std::bit_cast<float>(std::uint32_t(b))))
+                        VerificarLeitura(std::uint32_t(b), leitor, contagem, leitura);
                 contagem.verificados += locais;
                 contagem.formatoDiferente += formato;
                 contagem.leituraDiferente += leitura;
@@ -129,8 +168,9 @@ int main()
     const auto n = (unsigned long long)contagem.verificados;
     std::printf("FormatarSaida: %llu finite floats checked, %llu differed from the reference\n", n,
         (unsigned long long)contagem.formatoDiferente);
-    std::printf("LerNumero: %llu shortest texts read, %llu differed from their float\n", n,
-        (unsigned long long)contagem.leituraDiferente);
+    std::printf("LerNumero: %llu shortest texts read, in 6 locales and 9 scripts, %llu differed "
+                "from their float\n",
+        n, (unsigned long long)contagem.leituraDiferente);
     std::printf("%.1f s on %u threads\n", segundos, nucleos);
     return contagem.formatoDiferente || contagem.leituraDiferente ? 1 : 0;
 }

@@ -3,13 +3,14 @@
 // LerNumero over arbitrary text. The first byte picks a locale; the rest is read as UTF-8 and
 // again as UTF-16. Whatever is accepted must be a finite float, and acceptance must agree with
 // a separate statement of the reading rules: a regular expression built from the locale's
-// symbols, whose match is rewritten in ASCII and converted by the C library's strtof.
+// symbols, with the regular expression library's own Unicode tables for the digits, whose
+// match is rewritten in ASCII and converted by the C library's strtof.
 
-#include "emascii.h"
 #include "numeros.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cfloat>
@@ -19,19 +20,65 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
+
+// Unicode's decimal digits, from the regular expression library: every code point in order,
+// split into the runs that \p{Nd} matches. Each run is one or more scripts' zero to nine.
+class Algarismos
+{
+public:
+    Algarismos()
+    {
+        std::vector<char32_t> todos;
+        for (char32_t ponto = 1; ponto <= 0x10FFFF; ++ponto)
+            if (ponto < 0xD800 || ponto > 0xDFFF)
+                todos.push_back(ponto);
+        const QString texto = QString::fromUcs4(todos.data(), qsizetype(todos.size()));
+        for (const QRegularExpressionMatch &m : QRegularExpression("\\p{Nd}+").globalMatch(texto)) {
+            const QList<uint> run = m.captured().toUcs4();
+            if (run.size() % 10 != 0)
+                std::abort();
+            inicios.push_back(run.front());
+            fins.push_back(run.back());
+        }
+        if (inicios.size() < 50)
+            std::abort();
+    }
+
+    // The value of a code point \p{Nd} matched.
+    char Valor(char32_t ponto) const
+    {
+        const auto i = std::size_t(
+            std::upper_bound(inicios.begin(), inicios.end(), ponto) - inicios.begin() - 1);
+        if (ponto > fins[i])
+            std::abort();
+        return char('0' + (ponto - inicios[i]) % 10);
+    }
+
+private:
+    std::vector<char32_t> inicios, fins;
+};
+
+const Algarismos &TodosOsAlgarismos()
+{
+    static const Algarismos algarismos;
+    return algarismos;
+}
 
 struct Regras
 {
     explicit Regras(const char *nome) : locale(nome)
     {
         const auto token = [](const QString &s) { return QRegularExpression::escape(s); };
-        const QChar zero = locale.zeroDigit().front();
-        const QString digito = QString("[0-9%1-%2]").arg(zero, QChar(zero.unicode() + 9));
+        const QString digito = "\\p{Nd}";
         const QString sinal = QString("(?:-|\\+|%1|%2)")
                                   .arg(token(locale.negativeSign()), token(locale.positiveSign()));
-        const QString decimal = token(locale.decimalPoint());
+        // The ASCII point too, unless the locale groups digits with it.
+        const QString decimal = locale.groupSeparator() == u"."
+            ? token(locale.decimalPoint())
+            : QString("(?:%1|\\.)").arg(token(locale.decimalPoint()));
         const QString expoente = QString("(?:e|E|%1)").arg(token(locale.exponential()));
         // Captures: 1 sign, 2 integer digits, 3 decimals, 4 exponent sign, 5 exponent digits.
         forma.setPattern(
@@ -45,6 +92,14 @@ struct Regras
     QRegularExpression forma;
 };
 
+std::string DigitosEmAscii(QStringView texto)
+{
+    std::string ascii;
+    for (const uint ponto : texto.toUcs4())
+        ascii += TodosOsAlgarismos().Valor(ponto);
+    return ascii;
+}
+
 // The float that the rules give for the text, or none.
 std::optional<float> Esperado(const QString &texto, const Regras &regras)
 {
@@ -55,9 +110,9 @@ std::optional<float> Esperado(const QString &texto, const Regras &regras)
     const auto negativo
         = [&](int n) { return m.captured(n) == u"-" || m.captured(n) == l.negativeSign(); };
     std::string ascii = negativo(1) ? "-" : "";
-    ascii += EmAscii(m.capturedView(2), l) + "." + EmAscii(m.capturedView(3), l);
+    ascii += DigitosEmAscii(m.capturedView(2)) + "." + DigitosEmAscii(m.capturedView(3));
     if (m.capturedLength(5) > 0)
-        ascii += std::string("e") + (negativo(4) ? "-" : "") + EmAscii(m.capturedView(5), l);
+        ascii += std::string("e") + (negativo(4) ? "-" : "") + DigitosEmAscii(m.capturedView(5));
     if (ascii.starts_with(".") || ascii.starts_with("-."))
         ascii.insert(ascii.find('.'), "0");
     // The program never sets the C locale, so strtof reads a point; it rounds correctly and
