@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -17,6 +18,7 @@ const QStringList &saidas = nomesDasSaidas;
 
 const QColor azul(0, 0, 255);
 const QColor vermelho(255, 0, 0);
+const QColor cinza(105, 105, 105);
 
 using Passos = QList<std::pair<QString, QString>>;
 
@@ -40,6 +42,7 @@ private slots:
     void colarSubstituiTudo();
     void falhaMantemSaidas_data();
     void falhaMantemSaidas();
+    void vaziaMantemCor();
     void avisoSemCalculo();
     void mudancaDeLocale_data();
     void mudancaDeLocale();
@@ -47,6 +50,7 @@ private slots:
 private:
     QLineEdit *caixa(const QString &nome) const;
     QString textoDasSaidas() const;
+    bool saidasTem(const QColor &cor) const;
     void preencher(const QStringList &textos);
     void apagar(const QString &nome);
     void colar(const QString &nome, const QString &texto);
@@ -77,6 +81,12 @@ QString TstFrmPrincipal::textoDasSaidas() const
     for (const QString &nome : saidas)
         textos << caixa(nome)->text();
     return textos.join(' ');
+}
+
+bool TstFrmPrincipal::saidasTem(const QColor &cor) const
+{
+    return std::all_of(saidas.begin(), saidas.end(),
+        [&](const QString &nome) { return caixa(nome)->palette().color(QPalette::Text) == cor; });
 }
 
 void TstFrmPrincipal::preencher(const QStringList &textos)
@@ -208,7 +218,8 @@ void TstFrmPrincipal::colarSubstituiTudo()
 }
 
 // From valid data, one box is cleared and the text typed; the outputs must stay as they were
-// just before its last keystroke, and the listed boxes turn red until the text is mended.
+// just before its last keystroke, in grey, and the listed boxes turn red until the text is
+// mended, when the outputs are blue again.
 void TstFrmPrincipal::falhaMantemSaidas_data()
 {
     QTest::addColumn<QStringList>("inicio");
@@ -255,15 +266,31 @@ void TstFrmPrincipal::falhaMantemSaidas()
     QTest::keyClicks(caixa(nome), texto.right(1));
 
     QCOMPARE(textoDasSaidas(), antes);
+    QVERIFY(saidasTem(cinza));
     for (const QString &entrada : entradas) {
         const QColor esperada = vermelhas.contains(entrada) ? vermelho : azul;
         QVERIFY2(caixa(entrada)->palette().color(QPalette::Text) == esperada, qPrintable(entrada));
     }
 
+    // Emptied, the box computes nothing: the outputs stay grey until the data are whole again.
     apagar(nome);
+    QVERIFY(saidasTem(cinza));
     QTest::keyClicks(caixa(nome), original);
+    QVERIFY(saidasTem(azul));
     for (const QString &entrada : entradas)
         QCOMPARE(caixa(entrada)->palette().color(QPalette::Text), azul);
+}
+
+// Results computed from the data on screen stay blue while a box is emptied and retyped.
+void TstFrmPrincipal::vaziaMantemCor()
+{
+    preencher({"2", "3", "10", "5"});
+    QVERIFY(saidasTem(azul));
+    apagar("txtP");
+    QVERIFY(saidasTem(azul));
+    QTest::keyClicks(caixa("txtP"), "20");
+    QVERIFY(saidasTem(azul));
+    QCOMPARE(textoDasSaidas(), "11.00 9.00 22.00 27.00 11.00 -9.00");
 }
 
 // The cue follows the text even while another box is empty and nothing is computed.

@@ -14,6 +14,8 @@ namespace {
 
 const QColor corTexto(0, 0, 255);
 const QColor corIlegivel(255, 0, 0);
+// Results kept from earlier data: a grey that still reads at 5.5:1 on white.
+const QColor corDesatualizada(105, 105, 105);
 const QColor corLegenda(255, 0, 0);
 const QColor corRotulo(0, 0, 0);
 
@@ -91,19 +93,24 @@ void frmPrincipal::Calcular()
 {
     const Leitura lida = LerEntradas();
     AssinalarIlegiveis(lida);
-    if (!lida.b || !lida.a || !lida.P || !lida.M)
+    if (!lida.b || !lida.a || !lida.P || !lida.M) {
+        PintarSaidas(corDesatualizada);
         return;
+    }
     b = *lida.b;
     a = *lida.a;
     P = *lida.P;
     M = *lida.M;
 
     const std::optional<ResultadoViga> r = ResolverViga({a, b, P, M});
-    if (!r)
+    if (!r) {
+        PintarSaidas(corDesatualizada);
         return;
+    }
     Ma = r->Ma;
     Mb = r->Mb;
     EscreverResultados(*r);
+    PintarSaidas(corTexto);
 }
 
 frmPrincipal::Leitura frmPrincipal::LerEntradas() const
@@ -125,6 +132,13 @@ void frmPrincipal::AssinalarIlegiveis(const Leitura &lida)
     assinalar(ui->txtb, !lida.b || vaoNulo);
     assinalar(ui->txtP, !lida.P);
     assinalar(ui->txtM, !lida.M);
+}
+
+// The results show in grey while they belong to data the boxes no longer hold.
+void frmPrincipal::PintarSaidas(const QColor &cor)
+{
+    for (QLineEdit *saida : {ui->txtRa, ui->txtRb, ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb})
+        PintarTexto(saida, cor);
 }
 
 void frmPrincipal::EscreverResultados(const ResultadoViga &r)

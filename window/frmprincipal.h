@@ -43,6 +43,7 @@ private:
     void Calcular();
     Leitura LerEntradas() const;
     void AssinalarIlegiveis(const Leitura &lida);
+    void PintarSaidas(const QColor &cor);
     void EscreverResultados(const ResultadoViga &r);
     void Escrever(CaixaResultado *saida, float valor);
 
