@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process benchmarks: one edit of the real window against its floor, unpainted and
-// painted, Calcular's work without widgets, and a megabyte-long paste. After Google
+// painted, Calcular's work without widgets, and pastes of 1 and 10 MiB. After Google
 // Benchmark's own report, a summary gives each figure next to its floor and their ratio.
 
 #include "medidas.h"
@@ -68,10 +68,13 @@ int main(int argc, char *argv[])
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("Calcular without widgets", TrabalhoDeCalcular)->Unit(kNanosecond);
     benchmark::RegisterBenchmark("ResolverViga alone", SoResolverViga)->Unit(kNanosecond);
-    // Over a second a turn: fewer repetitions.
-    benchmark::RegisterBenchmark("long paste", ColagemLongaContraPiso)
+    // Up to seconds a turn: fewer repetitions.
+    benchmark::RegisterBenchmark("paste of 1 MiB", ColagemLongaContraPiso, 1)
         ->Unit(kMillisecond)
         ->Repetitions(8);
+    benchmark::RegisterBenchmark("paste of 10 MiB", ColagemLongaContraPiso, 10)
+        ->Unit(kMillisecond)
+        ->Repetitions(4);
 
     Coletor coletor;
     benchmark::RunSpecifiedBenchmarks(&coletor);
@@ -100,6 +103,7 @@ int main(int argc, char *argv[])
     if (calcular.tempo && resolver.tempo)
         ImprimirLinha({"Calcular's work (floor: ResolverViga alone)", *calcular.tempo,
             resolver.tempo, std::nullopt, calcular.unidade, std::nullopt});
-    comPiso("paste of 1 MiB of digits, painted", "long paste", "ms", std::nullopt);
+    comPiso("paste of 1 MiB of digits, painted", "paste of 1 MiB", "ms", std::nullopt);
+    comPiso("paste of 10 MiB of digits, painted", "paste of 10 MiB", "ms", std::nullopt);
     return 0;
 }

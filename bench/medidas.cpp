@@ -90,12 +90,15 @@ void EdicaoPintadaContraPisoAjustado(benchmark::State &estado)
     Edicao(estado, Papel::PisoAjustado, true);
 }
 
-// A megabyte of digits pasted over txtM, the other three holding numbers, and painted; too
-// large for a float, so the outputs stay. Two texts take turns, so every paste changes the box.
-void ColagemLongaContraPiso(benchmark::State &estado)
+// Some mebibytes of digits pasted over txtM, the other three holding numbers, and painted: far
+// past the inputs' length limit, so the box refuses the paste and the outputs stay. Two texts
+// take turns, as a box that took them would change every time.
+void ColagemLongaContraPiso(benchmark::State &estado, int mebibytes)
 {
     JanelaMedida programa(Papel::Programa), piso(Papel::Piso);
-    const std::array<QString, 2> textos{QString(1 << 20, '7'), QString(1 << 20, '8')};
+    const QString antes = programa.caixa("txtM")->text();
+    const qsizetype tamanho = qsizetype(mebibytes) << 20;
+    const std::array<QString, 2> textos{QString(tamanho, '7'), QString(tamanho, '8')};
     const auto colar = [&textos](JanelaMedida &janela) {
         return [&janela, &textos, vez = 0]() mutable {
             QApplication::clipboard()->setText(textos[vez ^= 1]);
@@ -107,8 +110,8 @@ void ColagemLongaContraPiso(benchmark::State &estado)
     };
     PorTurnos(estado, 1e6, colar(programa), colar(piso));
     for (JanelaMedida *janela : {&programa, &piso})
-        if (janela->caixa("txtM")->text().size() != 1 << 20 || !janela->SaidasCertas())
-            estado.SkipWithError("the paste did not land, or changed the outputs");
+        if (janela->caixa("txtM")->text() != antes || !janela->SaidasCertas())
+            estado.SkipWithError("the paste was not refused, or changed the outputs");
 }
 
 // What Calcular does between the widgets: read four texts, solve, write six texts.

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A random user at the keyboard of the real window: typing, moving the cursor, deleting,
-// pasting (now and then a megabyte), undo and redo, in any of the four inputs. After every
-// edit the six outputs and the colours must be what the rules give for the four texts.
+// pasting (now and then a megabyte, which the box refuses), undo and redo, in any of the four
+// inputs. After every edit the six outputs and the colours must be what the rules give for
+// the four texts, and a paste past the length limit must have left its box as it was.
 
 #include "frmprincipal.h"
+#include "limite.h"
 #include "numeros.h"
 #include "viga.h"
 
@@ -13,10 +15,12 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <optional>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -25,6 +29,7 @@ const std::array<const char *, 6> saidas{"txtRa", "txtRb", "txtMa", "txtMb", "tx
 
 const QColor azul(0, 0, 255);
 const QColor vermelho(255, 0, 0);
+const QColor cinza(105, 105, 105);
 
 // What a user types on the way to a number, and the blunders in between.
 const QString algarismos = "0123456789";
@@ -51,13 +56,11 @@ public:
     // Does one random edit and returns what it did.
     QString editar()
     {
-        // One paste of a megabyte in a run: Qt takes most of a second over each edit of it.
+        // One paste of a megabyte in a run, far past the length limit.
         if (edicao++ == edicaoDoMegabyte) {
             QLineEdit *caixa = entrada[sortear(entrada.size())];
             const QString texto = Digitos(1 << 20, caixa->locale());
-            QApplication::clipboard()->setText(texto);
-            QTest::keySequence(caixa, QKeySequence::SelectAll);
-            QTest::keySequence(caixa, QKeySequence::Paste);
+            colar(caixa, texto, true);
             return caixa->objectName() + ": select all, paste " + Resumir(texto);
         }
 
@@ -67,9 +70,7 @@ public:
             longo[i] = entrada[i]->text().size() > 1000 ? longo[i] + 1 : 0;
             if (longo[i] > 2) {
                 longo[i] = 0;
-                QApplication::clipboard()->setText("1");
-                QTest::keySequence(entrada[i], QKeySequence::SelectAll);
-                QTest::keySequence(entrada[i], QKeySequence::Paste);
+                colar(entrada[i], "1", true);
                 return entrada[i]->objectName() + ": select all, paste \"1\" over a long text";
             }
         }
@@ -81,9 +82,7 @@ public:
         // four would keep the window from computing through most of the run.
         if (!caixa->text().isEmpty() && !ultimaLeitura[qual] && sortear(3) == 0) {
             const QString texto = Numero(caixa->locale(), qual);
-            QApplication::clipboard()->setText(texto);
-            QTest::keySequence(caixa, QKeySequence::SelectAll);
-            QTest::keySequence(caixa, QKeySequence::Paste);
+            colar(caixa, texto, true);
             return nome + "mend: select all, paste " + Resumir(texto);
         }
         const int tipo = int(sortear(100));
@@ -118,10 +117,7 @@ public:
         if (tipo < 85) {
             const bool tudo = tipo < 82;
             const QString texto = textoParaColar(caixa->locale(), qual);
-            QApplication::clipboard()->setText(texto);
-            if (tudo)
-                QTest::keySequence(caixa, QKeySequence::SelectAll);
-            QTest::keySequence(caixa, QKeySequence::Paste);
+            colar(caixa, texto, tudo);
             return nome + (tudo ? "select all, paste " : "paste ") + Resumir(texto);
         }
         if (tipo < 93) {
@@ -134,9 +130,12 @@ public:
 
     // Empty when the window shows what the rules give for its texts; otherwise what differs.
     // The rules: with all four texts non-empty and readable, a non-zero span and no overflow,
-    // the outputs show the results; otherwise they keep what they showed.
+    // the outputs show the results in blue; otherwise they keep what they showed, in grey
+    // once all four hold text, in their colour as it was while one is empty.
     QString verificar()
     {
+        if (!erroDeColagem.isEmpty())
+            return std::exchange(erroDeColagem, {});
         const QLocale locale = entrada[0]->locale();
         std::array<std::optional<float>, 4> lido;
         bool todas = true;
@@ -154,25 +153,30 @@ public:
         const bool vaoNulo = lido[0] && lido[1] && *lido[0] == -*lido[1];
         const bool cheias = std::none_of(
             entrada.begin(), entrada.end(), [](QLineEdit *c) { return c->text().isEmpty(); });
-        if (!cheias)
+        if (!cheias) {
             ++casos.vazia;
-        else if (!todas)
+        } else if (!todas) {
             ++casos.ilegivel;
-        else if (vaoNulo)
+            desatualizadas = true;
+        } else if (vaoNulo) {
             ++casos.vaoNulo;
-        else if (const auto r = ResolverViga({*lido[0], *lido[1], *lido[2], *lido[3]})) {
+            desatualizadas = true;
+        } else if (const auto r = ResolverViga({*lido[0], *lido[1], *lido[2], *lido[3]})) {
             ++casos.calculada;
+            desatualizadas = false;
             const std::array<float, 6> valores{r->A, r->B, r->Ma, r->Mb, r->Va, r->Vb};
             for (std::size_t i = 0; i < valores.size(); ++i)
                 esperado[i] = FormatarSaida(valores[i], locale);
-        } else
+        } else {
             ++casos.excede;
+            desatualizadas = true;
+        }
         for (std::size_t i = 0; i < saida.size(); ++i) {
             if (saida[i]->text() != esperado[i])
                 return QString(R"(%1 shows "%2", expected "%3")")
                     .arg(saidas[i], saida[i]->text(), esperado[i]);
-            if (saida[i]->palette().color(QPalette::Text) != azul)
-                return QString("%1 is not blue").arg(saidas[i]);
+            if (saida[i]->palette().color(QPalette::Text) != (desatualizadas ? cinza : azul))
+                return QString("%1 is not %2").arg(saidas[i], desatualizadas ? "grey" : "blue");
         }
 
         for (std::size_t i = 0; i < entrada.size(); ++i) {
@@ -190,9 +194,31 @@ public:
     struct Casos
     {
         int vazia = 0, ilegivel = 0, vaoNulo = 0, excede = 0, calculada = 0;
+        // Pastes refused for their length.
+        int recusada = 0;
     } casos;
 
 private:
+    // Pastes over the selection or the whole text; one that would take the box past the
+    // limit must leave it exactly as it was, anything else must land whole.
+    void colar(QLineEdit *caixa, const QString &texto, bool tudo)
+    {
+        QApplication::clipboard()->setText(texto);
+        if (tudo)
+            QTest::keySequence(caixa, QKeySequence::SelectAll);
+        const QString antes = caixa->text();
+        const qsizetype comprimento = antes.size() - caixa->selectedText().size() + texto.size();
+        QTest::keySequence(caixa, QKeySequence::Paste);
+        const bool recusada = comprimento > comprimentoMaximo;
+        if (recusada ? caixa->text() != antes : caixa->text().size() != comprimento)
+            erroDeColagem = QString("%1: a paste of %2 characters into %3 %4")
+                                .arg(caixa->objectName())
+                                .arg(texto.size())
+                                .arg(Resumir(antes), recusada ? "was not refused" : "did not land");
+        else if (recusada)
+            ++casos.recusada;
+    }
+
     std::size_t sortear(std::size_t n)
     {
         return std::uniform_int_distribution<std::size_t>(0, n - 1)(sorteio);
@@ -200,8 +226,9 @@ private:
 
     QString textoParaColar(const QLocale &locale, std::size_t qual)
     {
+        // About the length limit: whether it fits depends on the form and what it replaces.
         if (sortear(100) == 0)
-            return Digitos(1000 << sortear(7), locale);
+            return Digitos(comprimentoMaximo - 12 + qsizetype(sortear(24)), locale);
         if (sortear(2) == 0)
             return Numero(locale, qual);
         // Texts that are no number, or are one only in another locale.
@@ -271,6 +298,8 @@ private:
     std::array<int, 4> longo{};
     std::array<QString, 4> ultimoTexto{};
     std::array<std::optional<float>, 4> ultimaLeitura{};
+    bool desatualizadas = false;
+    QString erroDeColagem;
 };
 
 } // namespace
@@ -354,16 +383,19 @@ void TstEdicaoAleatoria::edicoes()
     // A run that never met a case would prove nothing about it.
     const Macaco::Casos &c = macaco.casos;
     const QString casos = QString("seed %1: %2 edits with an empty input, %3 with an unreadable "
-                                  "one, %4 with a zero span, %5 overflowing, %6 computed")
+                                  "one, %4 with a zero span, %5 overflowing, %6 computed, "
+                                  "%7 pastes refused")
                               .arg(semente)
                               .arg(c.vazia)
                               .arg(c.ilegivel)
                               .arg(c.vaoNulo)
                               .arg(c.excede)
-                              .arg(c.calculada);
+                              .arg(c.calculada)
+                              .arg(c.recusada);
     qInfo("%s", qPrintable(casos));
     if (todosOsCasos)
-        QVERIFY2(c.vazia && c.ilegivel && c.vaoNulo && c.excede && c.calculada, qPrintable(casos));
+        QVERIFY2(c.vazia && c.ilegivel && c.vaoNulo && c.excede && c.calculada && c.recusada,
+            qPrintable(casos));
 }
 
 QTEST_MAIN(TstEdicaoAleatoria)

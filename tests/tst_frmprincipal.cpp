@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "janelaemteste.h"
+#include "limite.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -46,6 +47,8 @@ private slots:
     void avisoSemCalculo();
     void mudancaDeLocale_data();
     void mudancaDeLocale();
+    void recusarLongo_data();
+    void recusarLongo();
 
 private:
     QLineEdit *caixa(const QString &nome) const;
@@ -343,6 +346,65 @@ void TstFrmPrincipal::mudancaDeLocale()
     for (const QString &entrada : entradas) {
         const QColor esperada = vermelhas.contains(entrada) ? vermelho : azul;
         QVERIFY2(caixa(entrada)->palette().color(QPalette::Text) == esperada, qPrintable(entrada));
+    }
+}
+
+// An edit that would take a box past its length limit is refused whole, typed or pasted: the
+// box keeps its text, the results stay, and the box says so (inputRejected, which beeps).
+void TstFrmPrincipal::recusarLongo_data()
+{
+    QTest::addColumn<QString>("inicio");
+    QTest::addColumn<bool>("tudo");
+    QTest::addColumn<QString>("colado");
+    QTest::addColumn<bool>("recusado");
+
+    const QString cheio = "0." + QString(comprimentoMaximo - 2, '5');
+    QTest::newRow("10 MiB over all") << "5" << true << QString(10 << 20, '7') << true;
+    QTest::newRow("one past the limit over all")
+        << "5" << true << QString(comprimentoMaximo + 1, '7') << true;
+    QTest::newRow("exactly the limit over all") << "5" << true << cheio << false;
+    QTest::newRow("into a box, one past the limit")
+        << "5" << false << QString(comprimentoMaximo, '0') << true;
+    QTest::newRow("into a box, up to the limit")
+        << "5" << false << QString(comprimentoMaximo - 1, '0') << false;
+    QTest::newRow("a key typed into a full box") << cheio << false << "5" << true;
+}
+
+void TstFrmPrincipal::recusarLongo()
+{
+    QFETCH(QString, inicio);
+    QFETCH(bool, tudo);
+    QFETCH(QString, colado);
+    QFETCH(bool, recusado);
+
+    preencher({"2", "3", "10", ""});
+    QLineEdit *txtM = caixa("txtM");
+    txtM->setText(inicio);
+    const QString saidasAntes = textoDasSaidas();
+    QSignalSpy recusas(txtM, &QLineEdit::inputRejected);
+    if (colado.size() == 1) {
+        QTest::keyClicks(txtM, colado);
+    } else {
+        QApplication::clipboard()->setText(colado);
+        if (tudo)
+            QTest::keyClick(txtM, Qt::Key_A, Qt::ControlModifier);
+        else
+            txtM->setCursorPosition(0);
+        QTest::keyClick(txtM, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    if (recusado) {
+        QCOMPARE(txtM->text(), inicio);
+        QCOMPARE(textoDasSaidas(), saidasAntes);
+        QVERIFY(!recusas.isEmpty());
+        // Nothing of the refused edit is left to undo or redo.
+        QTest::keySequence(txtM, QKeySequence::Undo);
+        QTest::keySequence(txtM, QKeySequence::Redo);
+        QCOMPARE(txtM->text(), inicio);
+    } else {
+        QCOMPARE(txtM->text(), tudo ? colado : colado + inicio);
+        QVERIFY(txtM->text().size() <= comprimentoMaximo);
+        QVERIFY(recusas.isEmpty());
     }
 }
 

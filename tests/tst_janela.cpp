@@ -5,6 +5,7 @@
 
 #include "caixaresultado.h"
 #include "janelaemteste.h"
+#include "limite.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,10 +14,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -71,6 +75,31 @@ QImage ComoLinhaSimples(const QLineEdit &caixa, const QString &texto)
 
 const QChar reticencias(0x2026);
 
+// Whether any pixel inside the rectangle is of blue ink or of grey ink, antialiased against
+// white: blue well above red and green, or all three alike and well below white.
+bool TemTinta(const QImage &imagem, const QRect &area, bool azul)
+{
+    const qreal escala = imagem.devicePixelRatio();
+    const QRect pixels(area.topLeft() * escala, area.size() * escala);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            const QColor c = imagem.pixelColor(x, y);
+            const int r = c.red(), g = c.green(), b = c.blue();
+            if (azul ? b > std::max(r, g) + 64
+                     : std::max({r, g, b}) - std::min({r, g, b}) <= 16 && b < 192)
+                return true;
+        }
+    return false;
+}
+
+// CPU time of the whole process, every thread, in seconds.
+double TempoDeCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
 } // namespace
 
 class TstJanela : public QObject
@@ -95,6 +124,9 @@ private slots:
     void resultadoLongo_data();
     void resultadoLongo();
     void resultadoCortadoCopiaInteiro();
+
+    void saidasDesatualizadas();
+    void colagemEnorme();
 
 private:
     template<typename T = QWidget> T *filho(const QString &nome) const
@@ -205,7 +237,11 @@ void TstJanela::aparenciaDasCaixas()
         QCOMPARE(caixa->font().pointSizeF(), 9.75);
         QCOMPARE(caixa->font().weight(), QFont::Normal);
         QCOMPARE(caixa->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight | Qt::AlignAbsolute);
-        QCOMPARE(caixa->maxLength(), std::numeric_limits<int>::max());
+        // An input refuses an edit past its limit whole; one unit more stops Qt's copy there.
+        const bool entrada = caixas.indexOf(nome) < 4;
+        QCOMPARE(
+            caixa->maxLength(), entrada ? comprimentoMaximo + 1 : std::numeric_limits<int>::max());
+        QCOMPARE(caixa->validator() != nullptr, entrada);
         QVERIFY(caixa->text().isEmpty());
         QCOMPARE(caixa->isReadOnly(), caixas.indexOf(nome) >= 4);
         QVERIFY(caixa->isEnabled());
@@ -358,7 +394,79 @@ void TstJanela::resultadoCortadoCopiaInteiro()
         QCOMPARE(QApplication::clipboard()->text(), texto);
         QCOMPARE(saida->text(), texto);
     }
-}
 
-QTEST_MAIN(TstJanela)
+    // The overflow case as a user types it: a = 1e38, b = 1e38, M = 0, then P = 3, which
+    // computes; at P = 3e38 Ma and Mb pass the largest float, and the results kept from P = 3 turn
+    // grey, until the next edit that computes turns them blue again.
+    void TstJanela::saidasDesatualizadas()
+    {
+        QTest::keyClicks(filho<QLineEdit>("txta"), "1e38");
+        QTest::keyClicks(filho<QLineEdit>("txtb"), "1e38");
+        QTest::keyClicks(filho<QLineEdit>("txtM"), "0");
+        auto *txtP = filho<QLineEdit>("txtP");
+        QTest::keyClicks(txtP, "3");
+        const QString deP3 = filho<QLineEdit>("txtRa")->text();
+        QCOMPARE(deP3, "1.50");
+
+        // Inside the frame, where only the text and the white face are.
+        const auto cores = [this] {
+            const QImage imagem = janela->grab().toImage();
+            QStringList achadas;
+            for (const QString &nome : caixas.mid(4)) {
+                QWidget *w = filho(nome);
+                const QRect dentro
+                    = QRect(w->mapTo(janela.get(), QPoint(0, 0)), w->size()).adjusted(4, 4, -4, -4);
+                achadas << nome + (TemTinta(imagem, dentro, true) ? " blue" : "")
+                        + (TemTinta(imagem, dentro, false) ? " grey" : "");
+            }
+            return achadas.join(", ");
+        };
+        const QString azuis
+            = "txtRa blue, txtRb blue, txtMa blue, txtMb blue, txtVa blue, txtVb blue";
+        QCOMPARE(cores(), azuis);
+
+        QTest::keyClicks(txtP, "e38");
+        QCOMPARE(filho<QLineEdit>("txtRa")->text(), deP3);
+        QCOMPARE(cores(), QString(azuis).replace("blue", "grey"));
+        // The input is readable: no red cue there.
+        QCOMPARE(txtP->palette().color(QPalette::Text), QColor(0, 0, 255));
+
+        QTest::keyClick(txtP, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(txtP, "2");
+        QCOMPARE(filho<QLineEdit>("txtRa")->text(), "1.00");
+        QCOMPARE(cores(), azuis);
+    }
+
+    // A 10 MiB paste is refused whole before Qt copies it; with the caret then in a box as full as
+    // it may be, the idle window spends next to no CPU (a 10 MB text kept a core busy repainting).
+    void TstJanela::colagemEnorme()
+    {
+        Preencher(*janela, {"2", "3", "10", "5"});
+        auto *txtP = filho<QLineEdit>("txtP");
+        txtP->setFocus();
+        QSignalSpy recusas(txtP, &QLineEdit::inputRejected);
+        QApplication::clipboard()->setText(QString(10 << 20, '7'));
+        QTest::keyClick(txtP, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(txtP, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(txtP->text(), "10");
+        QVERIFY(!recusas.isEmpty());
+
+        const QString cheio = "1" + QString(comprimentoMaximo - 7, '0') + "e-4088";
+        QApplication::clipboard()->setText(cheio);
+        QTest::keyClick(txtP, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(txtP, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(txtP->text().size(), comprimentoMaximo);
+        QCOMPARE(filho<QLineEdit>("txtRa")->text(), "5.00");
+        QCOMPARE(QApplication::focusWidget(), txtP);
+
+        QTest::qWait(200);
+        const double antes = TempoDeCpu();
+        QTest::qWait(3000);
+        const double gasto = TempoDeCpu() - antes;
+        // A caret's blink costs well under a millisecond; a tenth of the span is a generous margin.
+        QVERIFY2(gasto < 0.3, qPrintable(QString("%1 s of CPU in 3 s").arg(gasto)));
+        qInfo("%.3f s of CPU in 3 s idle", gasto);
+    }
+
+    QTEST_MAIN(TstJanela)
 #include "tst_janela.moc"

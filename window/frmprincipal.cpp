@@ -7,6 +7,7 @@
 #include "caixaresultado.h"
 #include "caixas.h"
 #include "janelafixa.h"
+#include "limite.h"
 #include "numeros.h"
 #include "ui_frmprincipal.h"
 
@@ -27,8 +28,10 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPri
     ui->setupUi(this);
     ConfigurarAparencia();
 
-    for (QLineEdit *entrada : {ui->txta, ui->txtb, ui->txtP, ui->txtM})
+    for (QLineEdit *entrada : {ui->txta, ui->txtb, ui->txtP, ui->txtM}) {
+        LimitarComprimento(entrada);
         connect(entrada, &QLineEdit::textChanged, this, &frmPrincipal::AoEditarEntrada);
+    }
 
     FixarJanela(this);
     ui->txta->setFocus();
