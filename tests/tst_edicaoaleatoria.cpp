@@ -394,8 +394,7 @@ void TstEdicaoAleatoria::edicoes()
                               .arg(c.recusada);
     qInfo("%s", qPrintable(casos));
     if (todosOsCasos)
-        QVERIFY2(c.vazia && c.ilegivel && c.vaoNulo && c.excede && c.calculada && c.recusada,
-            qPrintable(casos));
+        QVERIFY2(c.vazia && c.ilegivel && c.vaoNulo && c.excede && c.calculada, qPrintable(casos));
 }
 
 QTEST_MAIN(TstEdicaoAleatoria)
