@@ -66,6 +66,8 @@ int main(int argc, char *argv[])
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("edit painted, fitting floor", EdicaoPintadaContraPisoAjustado)
         ->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("edit of a full box painted", EdicaoCheiaContraPiso)
+        ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("Calcular without widgets", TrabalhoDeCalcular)->Unit(kNanosecond);
     benchmark::RegisterBenchmark("ResolverViga alone", SoResolverViga)->Unit(kNanosecond);
     // Up to seconds a turn: fewer repetitions.
@@ -93,6 +95,8 @@ int main(int argc, char *argv[])
     ImprimirCabecalho();
     comPiso("one edit, unpainted", "edit", "us", 1.10);
     comPiso("one edit, painted", "edit painted", "us", 1.03);
+    comPiso("one edit of a full txtM (4096 characters), painted", "edit of a full box painted",
+        "us", std::nullopt);
     std::printf("\nThe same against a floor that also fits each text to its box as the window "
                 "does (CaixaResultado::Mostrar):\n");
     comPiso("one edit, unpainted", "edit, fitting floor", "us", std::nullopt);

@@ -3,6 +3,7 @@
 #include "janela_medida.h"
 
 #include "caixaresultado.h"
+#include "limite.h"
 #include "numeros.h"
 #include "viga.h"
 
@@ -93,6 +94,16 @@ void JanelaMedida::Editar()
 {
     vez ^= 1;
     txtM->setText(textosDeM[vez]);
+}
+
+void JanelaMedida::EditarCheio()
+{
+    const auto cheio = [](const QString &texto) {
+        return texto + '.' + QString(comprimentoMaximo - texto.size() - 1, '0');
+    };
+    static const std::array<QString, 2> cheios{cheio(textosDeM[0]), cheio(textosDeM[1])};
+    vez ^= 1;
+    txtM->setText(cheios[vez]);
 }
 
 void JanelaMedida::EscreverFixos()

@@ -30,6 +30,9 @@ public:
     explicit JanelaMedida(Papel papel);
 
     void Editar();
+    // The same edit with M written out to the inputs' length limit ("5.000...", "-5.00..."):
+    // the same values, so the same results.
+    void EditarCheio();
     // Text of the six outputs compared with what the last edit must have written.
     bool SaidasCertas() const;
     // Runs the paints the last edit asked for, now: the update request Qt would otherwise

@@ -90,6 +90,22 @@ void EdicaoPintadaContraPisoAjustado(benchmark::State &estado)
     Edicao(estado, Papel::PisoAjustado, true);
 }
 
+// An edit of txtM holding as many characters as an input may, painted: the box lays out and
+// draws the whole text, and Calcular reads it.
+void EdicaoCheiaContraPiso(benchmark::State &estado)
+{
+    JanelaMedida programa(Papel::Programa), piso(Papel::Piso);
+    const auto editar = [](JanelaMedida &janela) {
+        return [&janela] {
+            janela.EditarCheio();
+            JanelaMedida::Pintar();
+        };
+    };
+    PorTurnos(estado, 1e3, editar(programa), editar(piso));
+    if (!programa.SaidasCertas() || !piso.SaidasCertas())
+        estado.SkipWithError("the outputs went wrong");
+}
+
 // Some mebibytes of digits pasted over txtM, the other three holding numbers, and painted: far
 // past the inputs' length limit, so the box refuses the paste and the outputs stay. Two texts
 // take turns, as a box that took them would change every time.

@@ -10,6 +10,7 @@ void EdicaoContraPiso(benchmark::State &estado);
 void EdicaoPintadaContraPiso(benchmark::State &estado);
 void EdicaoContraPisoAjustado(benchmark::State &estado);
 void EdicaoPintadaContraPisoAjustado(benchmark::State &estado);
+void EdicaoCheiaContraPiso(benchmark::State &estado);
 void ColagemLongaContraPiso(benchmark::State &estado, int mebibytes);
 
 void TrabalhoDeCalcular(benchmark::State &estado);

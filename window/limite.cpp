@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <QValidator>
 
 namespace {
@@ -26,5 +27,11 @@ void LimitarComprimento(QLineEdit *caixa)
     // sees it: a 10 MB paste took half a second and 300 MB. One unit past the limit stops the
     // copy there, and the validator then refuses the edit, so no paste is ever cut short.
     caixa->setMaxLength(comprimentoMaximo + 1);
-    QObject::connect(caixa, &QLineEdit::inputRejected, caixa, [] { QApplication::beep(); });
+    // A refused paste reports itself twice, once cut to the maximum and once refused: the beep
+    // waits for the event loop, so one edit beeps once.
+    auto *aviso = new QTimer(caixa);
+    aviso->setSingleShot(true);
+    aviso->setInterval(0);
+    QObject::connect(aviso, &QTimer::timeout, [] { QApplication::beep(); });
+    QObject::connect(caixa, &QLineEdit::inputRejected, aviso, qOverload<>(&QTimer::start));
 }
