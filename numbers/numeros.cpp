@@ -29,7 +29,8 @@ struct Simbolos
     // Whether the ASCII point is a decimal separator too: keyboards type it in locales whose
     // separator is another (Arabic, French), but where it groups digits "2.5" means 25.
     bool pontoDecimal;
-    // The locale's digit zero if one UTF-16 unit holds it, else '0'; the other digits follow.
+    // The zero results are written with: the locale's if one UTF-16 unit holds it, else '0';
+    // the other digits follow.
     char16_t zero;
 };
 
