@@ -394,79 +394,79 @@ void TstJanela::resultadoCortadoCopiaInteiro()
         QCOMPARE(QApplication::clipboard()->text(), texto);
         QCOMPARE(saida->text(), texto);
     }
+}
 
-    // The overflow case as a user types it: a = 1e38, b = 1e38, M = 0, then P = 3, which
-    // computes; at P = 3e38 Ma and Mb pass the largest float, and the results kept from P = 3 turn
-    // grey, until the next edit that computes turns them blue again.
-    void TstJanela::saidasDesatualizadas()
-    {
-        QTest::keyClicks(filho<QLineEdit>("txta"), "1e38");
-        QTest::keyClicks(filho<QLineEdit>("txtb"), "1e38");
-        QTest::keyClicks(filho<QLineEdit>("txtM"), "0");
-        auto *txtP = filho<QLineEdit>("txtP");
-        QTest::keyClicks(txtP, "3");
-        const QString deP3 = filho<QLineEdit>("txtRa")->text();
-        QCOMPARE(deP3, "1.50");
+// The overflow case as a user types it: a = 1e38, b = 1e38, M = 0, then P = 3, which
+// computes; at P = 3e38 Ma and Mb pass the largest float, and the results kept from P = 3 turn
+// grey, until the next edit that computes turns them blue again.
+void TstJanela::saidasDesatualizadas()
+{
+    QTest::keyClicks(filho<QLineEdit>("txta"), "1e38");
+    QTest::keyClicks(filho<QLineEdit>("txtb"), "1e38");
+    QTest::keyClicks(filho<QLineEdit>("txtM"), "0");
+    auto *txtP = filho<QLineEdit>("txtP");
+    QTest::keyClicks(txtP, "3");
+    const QString deP3 = filho<QLineEdit>("txtRa")->text();
+    QCOMPARE(deP3, "1.50");
 
-        // Inside the frame, where only the text and the white face are.
-        const auto cores = [this] {
-            const QImage imagem = janela->grab().toImage();
-            QStringList achadas;
-            for (const QString &nome : caixas.mid(4)) {
-                QWidget *w = filho(nome);
-                const QRect dentro
-                    = QRect(w->mapTo(janela.get(), QPoint(0, 0)), w->size()).adjusted(4, 4, -4, -4);
-                achadas << nome + (TemTinta(imagem, dentro, true) ? " blue" : "")
-                        + (TemTinta(imagem, dentro, false) ? " grey" : "");
-            }
-            return achadas.join(", ");
-        };
-        const QString azuis
-            = "txtRa blue, txtRb blue, txtMa blue, txtMb blue, txtVa blue, txtVb blue";
-        QCOMPARE(cores(), azuis);
+    // Inside the frame, where only the text and the white face are.
+    const auto cores = [this] {
+        const QImage imagem = janela->grab().toImage();
+        QStringList achadas;
+        for (const QString &nome : caixas.mid(4)) {
+            QWidget *w = filho(nome);
+            const QRect dentro
+                = QRect(w->mapTo(janela.get(), QPoint(0, 0)), w->size()).adjusted(4, 4, -4, -4);
+            achadas << nome + (TemTinta(imagem, dentro, true) ? " blue" : "")
+                    + (TemTinta(imagem, dentro, false) ? " grey" : "");
+        }
+        return achadas.join(", ");
+    };
+    const QString azuis = "txtRa blue, txtRb blue, txtMa blue, txtMb blue, txtVa blue, txtVb blue";
+    QCOMPARE(cores(), azuis);
 
-        QTest::keyClicks(txtP, "e38");
-        QCOMPARE(filho<QLineEdit>("txtRa")->text(), deP3);
-        QCOMPARE(cores(), QString(azuis).replace("blue", "grey"));
-        // The input is readable: no red cue there.
-        QCOMPARE(txtP->palette().color(QPalette::Text), QColor(0, 0, 255));
+    QTest::keyClicks(txtP, "e38");
+    QCOMPARE(filho<QLineEdit>("txtRa")->text(), deP3);
+    QCOMPARE(cores(), QString(azuis).replace("blue", "grey"));
+    // The input is readable: no red cue there.
+    QCOMPARE(txtP->palette().color(QPalette::Text), QColor(0, 0, 255));
 
-        QTest::keyClick(txtP, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(txtP, "2");
-        QCOMPARE(filho<QLineEdit>("txtRa")->text(), "1.00");
-        QCOMPARE(cores(), azuis);
-    }
+    QTest::keyClick(txtP, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(txtP, "2");
+    QCOMPARE(filho<QLineEdit>("txtRa")->text(), "1.00");
+    QCOMPARE(cores(), azuis);
+}
 
-    // A 10 MiB paste is refused whole before Qt copies it; with the caret then in a box as full as
-    // it may be, the idle window spends next to no CPU (a 10 MB text kept a core busy repainting).
-    void TstJanela::colagemEnorme()
-    {
-        Preencher(*janela, {"2", "3", "10", "5"});
-        auto *txtP = filho<QLineEdit>("txtP");
-        txtP->setFocus();
-        QSignalSpy recusas(txtP, &QLineEdit::inputRejected);
-        QApplication::clipboard()->setText(QString(10 << 20, '7'));
-        QTest::keyClick(txtP, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(txtP, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(txtP->text(), "10");
-        QVERIFY(!recusas.isEmpty());
+// A 10 MiB paste is refused whole before Qt copies it; with the caret then in a box as full as
+// it may be, the idle window spends next to no CPU (a 10 MB text kept a core busy repainting).
+void TstJanela::colagemEnorme()
+{
+    Preencher(*janela, {"2", "3", "10", "5"});
+    auto *txtP = filho<QLineEdit>("txtP");
+    txtP->setFocus();
+    QSignalSpy recusas(txtP, &QLineEdit::inputRejected);
+    QApplication::clipboard()->setText(QString(10 << 20, '7'));
+    QTest::keyClick(txtP, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(txtP, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(txtP->text(), "10");
+    QVERIFY(!recusas.isEmpty());
 
-        const QString cheio = "1" + QString(comprimentoMaximo - 7, '0') + "e-4088";
-        QApplication::clipboard()->setText(cheio);
-        QTest::keyClick(txtP, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(txtP, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(txtP->text().size(), comprimentoMaximo);
-        QCOMPARE(filho<QLineEdit>("txtRa")->text(), "5.00");
-        QCOMPARE(QApplication::focusWidget(), txtP);
+    const QString cheio = "1" + QString(comprimentoMaximo - 7, '0') + "e-4088";
+    QApplication::clipboard()->setText(cheio);
+    QTest::keyClick(txtP, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(txtP, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(txtP->text().size(), comprimentoMaximo);
+    QCOMPARE(filho<QLineEdit>("txtRa")->text(), "5.00");
+    QCOMPARE(QApplication::focusWidget(), txtP);
 
-        QTest::qWait(200);
-        const double antes = TempoDeCpu();
-        QTest::qWait(3000);
-        const double gasto = TempoDeCpu() - antes;
-        // A caret's blink costs well under a millisecond; a tenth of the span is a generous margin.
-        QVERIFY2(gasto < 0.3, qPrintable(QString("%1 s of CPU in 3 s").arg(gasto)));
-        qInfo("%.3f s of CPU in 3 s idle", gasto);
-    }
+    QTest::qWait(200);
+    const double antes = TempoDeCpu();
+    QTest::qWait(3000);
+    const double gasto = TempoDeCpu() - antes;
+    // A caret's blink costs well under a millisecond; a tenth of the span is a generous margin.
+    QVERIFY2(gasto < 0.3, qPrintable(QString("%1 s of CPU in 3 s").arg(gasto)));
+    qInfo("%.3f s of CPU in 3 s idle", gasto);
+}
 
-    QTEST_MAIN(TstJanela)
+QTEST_MAIN(TstJanela)
 #include "tst_janela.moc"
