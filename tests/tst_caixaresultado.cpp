@@ -5,6 +5,7 @@
 
 #include "caixaresultado.h"
 #include "caixas.h"
+#include "janelaemteste.h"
 #include "numeros.h"
 
 #include <QProxyStyle>
@@ -59,26 +60,6 @@ bool MostraInteiro(QLineEdit &caixa)
     const QImage inicio = caixa.grab().toImage();
     caixa.setCursorPosition(cursor);
     return fim == inicio;
-}
-
-// A plain line edit placed, styled and coloured as the box, showing the text given, selected from
-// inicio for tamanho characters: what the box, without the focus, must look like when it draws
-// that text itself.
-QImage ComoLinhaSimples(
-    const CaixaResultado &caixa, const QString &texto, int inicio = 0, int tamanho = 0)
-{
-    QLineEdit simples(caixa.parentWidget());
-    simples.setFocusPolicy(Qt::NoFocus);
-    simples.setGeometry(caixa.geometry());
-    simples.setFont(caixa.font());
-    simples.setPalette(caixa.palette());
-    simples.setAlignment(caixa.alignment());
-    simples.setReadOnly(true);
-    simples.setText(texto);
-    simples.show();
-    if (tamanho > 0)
-        simples.setSelection(inicio, tamanho);
-    return simples.grab().toImage();
 }
 
 // The float nearest 1e30 and the largest float, as the window writes them.

@@ -57,22 +57,6 @@ bool TemVermelho(const QImage &imagem, const QRect &area)
     return false;
 }
 
-// A plain line edit placed, styled and coloured as the box, showing the text given: what the box,
-// without the focus, must look like when it draws that text.
-QImage ComoLinhaSimples(const QLineEdit &caixa, const QString &texto)
-{
-    QLineEdit simples(caixa.parentWidget());
-    simples.setFocusPolicy(Qt::NoFocus);
-    simples.setGeometry(caixa.geometry());
-    simples.setFont(caixa.font());
-    simples.setPalette(caixa.palette());
-    simples.setAlignment(caixa.alignment());
-    simples.setReadOnly(true);
-    simples.setText(texto);
-    simples.show();
-    return simples.grab().toImage();
-}
-
 const QChar reticencias(0x2026);
 
 // Whether any pixel inside the rectangle is of blue ink or of grey ink, antialiased against

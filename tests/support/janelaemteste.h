@@ -4,6 +4,9 @@
 
 #include "frmprincipal.h"
 
+class QLineEdit;
+
+#include <QImage>
 #include <QStringList>
 
 #include <memory>
@@ -27,3 +30,9 @@ template<typename T = QWidget> T *Filho(const QWidget &janela, const QString &no
 
 // Types the texts into txta, txtb, txtP and txtM, in that order.
 void Preencher(const QWidget &janela, const QStringList &textos);
+
+// A plain line edit placed, styled and coloured as the box, showing the text given, selected from
+// inicio for tamanho characters: what the box, without the focus, must look like when it draws
+// that text itself.
+QImage ComoLinhaSimples(
+    const QLineEdit &caixa, const QString &texto, int inicio = 0, int tamanho = 0);
