@@ -109,6 +109,14 @@ void TstCaixaAcessivel::entradasEditaveis()
     edicao->deleteText(0, 1);
     QCOMPARE(janela->findChild<QLineEdit *>("txtM")->text(), "5");
     QVERIFY(acesso("txtM")->state().editable);
+
+    // Offsets past the text, as a careless tool may send, land at its ends: no blanks.
+    edicao->insertText(9, "0");
+    QCOMPARE(janela->findChild<QLineEdit *>("txtM")->text(), "50");
+    edicao->deleteText(1, 9);
+    QCOMPARE(janela->findChild<QLineEdit *>("txtM")->text(), "5");
+    edicao->replaceText(-3, 0, "-");
+    QCOMPARE(janela->findChild<QLineEdit *>("txtM")->text(), "-5");
 }
 
 void TstCaixaAcessivel::saidasRecusamMudancas()

@@ -59,8 +59,8 @@ void TstWayland::botaoMaximizarForaDeAlcance()
 {
     QWindow *janelaNativa = janela->windowHandle();
     const QMargins margens = janelaNativa->frameMargins();
-    if (margens != QMargins(3, 30, 3, 3))
-        QSKIP("not Qt's own title bar");
+    // The cut-out knows only this title bar; another one would leave maximise within reach.
+    QVERIFY2(margens == QMargins(3, 30, 3, 3), "not the title bar the window knows");
     QTRY_VERIFY(!janelaNativa->mask().isEmpty());
     const QRegion entrada = janelaNativa->mask();
     const int direita = 409 + 3 + 3; // surface coordinates, from the title bar's left edge

@@ -65,6 +65,15 @@ def click(dpy, x, y):
         time.sleep(0.1)
 
 
+def wait_for_exit(program, seconds):
+    deadline = time.monotonic() + seconds
+    while program.poll() is None and time.monotonic() < deadline:
+        time.sleep(0.1)
+    return program.poll()
+
+
+# What each button must leave: close ends the program with status 0; maximise and minimise
+# leave it running, the surface at its size after maximise and off the screen after minimise.
 def try_button(dpy, executable, name):
     program = subprocess.Popen([executable])
     try:
@@ -72,17 +81,22 @@ def try_button(dpy, executable, name):
         dx, dy = BUTTONS[name]
         click(dpy, left + width - dx, top + dy)
         click(dpy, left + width - dx, top + dy)  # and back, for a toggle
-        time.sleep(1.5)
-        status = program.poll()
-        if status is None:
-            box = surface_box(dpy)
-            if name != "minimise" and (box is None or box[2:] != SURFACE):
-                return f"{name}: the surface is now {box}"
-            print(f"{name}: still running, surface {box}")
+        if name == "close":
+            status = wait_for_exit(program, 30)
+            if status != 0:
+                return f"close: the program ended with status {status}"
+            print("close: the program ended with status 0")
             return None
-        if status != 0:
+        # A disconnection comes at once, when the compositor answers the request.
+        status = wait_for_exit(program, 1.5)
+        if status is not None:
             return f"{name}: the program ended with status {status}"
-        print(f"{name}: the program ended with status 0")
+        box = surface_box(dpy)
+        if name == "maximise" and (box is None or box[2:] != SURFACE):
+            return f"maximise: the surface is now {box}"
+        if name == "minimise" and box is not None:
+            return f"minimise: the surface is still shown at {box}"
+        print(f"{name}: still running, surface {box}")
         return None
     finally:
         if program.poll() is None:

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include <algorithm>
+
 CaixaAcessivel::CaixaAcessivel(QLineEdit *caixa)
     : QAccessibleWidget(caixa, QAccessible::EditableText)
 { }
@@ -148,17 +150,22 @@ QString CaixaAcessivel::attributes(int posicao, int *inicio, int *fim) const
     return {};
 }
 
+// An assistive tool's offsets are clamped to the text: QString::insert past the end would pad
+// the number with blanks.
 void CaixaAcessivel::deleteText(int inicio, int fim)
 {
-    Substituir(caixa()->text().remove(inicio, fim - inicio));
+    replaceText(inicio, fim, {});
 }
 
 void CaixaAcessivel::insertText(int posicao, const QString &texto)
 {
-    Substituir(caixa()->text().insert(posicao, texto));
+    replaceText(posicao, posicao, texto);
 }
 
 void CaixaAcessivel::replaceText(int inicio, int fim, const QString &texto)
 {
+    const int tamanho = int(caixa()->text().size());
+    inicio = std::clamp(inicio, 0, tamanho);
+    fim = std::clamp(fim, inicio, tamanho);
     Substituir(caixa()->text().replace(inicio, fim - inicio, texto));
 }
