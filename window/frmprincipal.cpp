@@ -27,6 +27,7 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPri
     InstalarAcessibilidade();
     ui->setupUi(this);
     ConfigurarAparencia();
+    formato = locale();
 
     for (QLineEdit *entrada : {ui->txta, ui->txtb, ui->txtP, ui->txtM}) {
         LimitarComprimento(entrada);
@@ -76,6 +77,7 @@ void frmPrincipal::changeEvent(QEvent *evento)
     QWidget::changeEvent(evento);
     if (evento->type() != QEvent::LocaleChange)
         return;
+    formato = locale();
     AssinalarIlegiveis(LerEntradas());
     if (escritos)
         EscreverResultados(*escritos);
@@ -97,7 +99,7 @@ void frmPrincipal::Calcular()
     const Leitura lida = LerEntradas();
     AssinalarIlegiveis(lida);
     if (!lida.b || !lida.a || !lida.P || !lida.M) {
-        PintarSaidas(corDesatualizada);
+        PintarSaidas(true);
         return;
     }
     b = *lida.b;
@@ -107,18 +109,17 @@ void frmPrincipal::Calcular()
 
     const std::optional<ResultadoViga> r = ResolverViga({a, b, P, M});
     if (!r) {
-        PintarSaidas(corDesatualizada);
+        PintarSaidas(true);
         return;
     }
     Ma = r->Ma;
     Mb = r->Mb;
     EscreverResultados(*r);
-    PintarSaidas(corTexto);
+    PintarSaidas(false);
 }
 
 frmPrincipal::Leitura frmPrincipal::LerEntradas() const
 {
-    const QLocale formato = locale();
     return {LerNumero(ui->txtb->text(), formato), LerNumero(ui->txta->text(), formato),
         LerNumero(ui->txtP->text(), formato), LerNumero(ui->txtM->text(), formato)};
 }
@@ -128,20 +129,28 @@ frmPrincipal::Leitura frmPrincipal::LerEntradas() const
 void frmPrincipal::AssinalarIlegiveis(const Leitura &lida)
 {
     const bool vaoNulo = lida.a && lida.b && VaoNulo(*lida.a, *lida.b);
-    const auto assinalar = [](QLineEdit *caixa, bool ilegivel) {
-        PintarTexto(caixa, ilegivel && !caixa->text().isEmpty() ? corIlegivel : corTexto);
+    const auto ilegivel = [](const QLineEdit *caixa, bool ilegivel) {
+        return ilegivel && !caixa->text().isEmpty();
     };
-    assinalar(ui->txta, !lida.a || vaoNulo);
-    assinalar(ui->txtb, !lida.b || vaoNulo);
-    assinalar(ui->txtP, !lida.P);
-    assinalar(ui->txtM, !lida.M);
+    const std::array<bool, 4> agora{ilegivel(ui->txta, !lida.a || vaoNulo),
+        ilegivel(ui->txtb, !lida.b || vaoNulo), ilegivel(ui->txtP, !lida.P),
+        ilegivel(ui->txtM, !lida.M)};
+    if (agora == vermelhas)
+        return;
+    vermelhas = agora;
+    const std::array<QLineEdit *, 4> entradas{ui->txta, ui->txtb, ui->txtP, ui->txtM};
+    for (std::size_t i = 0; i < entradas.size(); ++i)
+        PintarTexto(entradas[i], vermelhas[i] ? corIlegivel : corTexto);
 }
 
 // The results show in grey while they belong to data the boxes no longer hold.
-void frmPrincipal::PintarSaidas(const QColor &cor)
+void frmPrincipal::PintarSaidas(bool desatualizadas)
 {
+    if (desatualizadas == saidasCinzentas)
+        return;
+    saidasCinzentas = desatualizadas;
     for (QLineEdit *saida : {ui->txtRa, ui->txtRb, ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb})
-        PintarTexto(saida, cor);
+        PintarTexto(saida, desatualizadas ? corDesatualizada : corTexto);
 }
 
 void frmPrincipal::EscreverResultados(const ResultadoViga &r)
@@ -157,5 +166,5 @@ void frmPrincipal::EscreverResultados(const ResultadoViga &r)
 
 void frmPrincipal::Escrever(CaixaResultado *saida, float valor)
 {
-    saida->Mostrar(FormatarSaida(valor, locale()));
+    saida->Mostrar(FormatarSaida(valor, formato));
 }

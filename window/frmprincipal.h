@@ -4,8 +4,10 @@
 
 #include "viga.h"
 
+#include <QLocale>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -43,15 +45,23 @@ private:
     void Calcular();
     Leitura LerEntradas() const;
     void AssinalarIlegiveis(const Leitura &lida);
-    void PintarSaidas(const QColor &cor);
+    void PintarSaidas(bool desatualizadas);
     void EscreverResultados(const ResultadoViga &r);
     void Escrever(CaixaResultado *saida, float valor);
 
     std::unique_ptr<Ui::frmPrincipal> ui;
+
+    // The window's locale, kept: locale() returns a copy, and every edit reads four numbers and
+    // writes six.
+    QLocale formato;
 
     // The data last read and the moments last computed.
     float a = 0, b = 0, P = 0, M = 0;
     float Ma = 0, Mb = 0;
     // The results last written, rewritten as they are when the locale changes.
     std::optional<ResultadoViga> escritos;
+    // The cues last shown: which of txta, txtb, txtP, txtM are red, and whether the results
+    // are grey. Even asking a box for its palette costs, and most edits change no cue.
+    std::array<bool, 4> vermelhas{};
+    bool saidasCinzentas = false;
 };
