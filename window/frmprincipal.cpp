@@ -25,6 +25,9 @@ const QColor corRotulo(0, 0, 0);
 frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPrincipal)
 {
     InstalarAcessibilidade();
+    // Before the children exist, which are then born with the window's palette and font: set
+    // later, they reach every child, each refitted to the new font.
+    AdotarAparenciaPropria(this);
     ui->setupUi(this);
     ConfigurarAparencia();
     formato = locale();
@@ -44,8 +47,6 @@ frmPrincipal::~frmPrincipal() = default;
 // its palette down to its children: the captions turn red, and every label is set back to black.
 void frmPrincipal::ConfigurarAparencia()
 {
-    // The form's own palette and font, before the children below take theirs from them.
-    AdotarAparenciaPropria(this);
     for (QGroupBox *grupo : findChildren<QGroupBox *>()) {
         QPalette paleta = grupo->palette();
         paleta.setColor(QPalette::WindowText, corLegenda);
