@@ -37,8 +37,7 @@ qreal LarguraSemMoldar(const TabelaDeAvancos &avancos, const QString &texto)
 } // namespace
 
 CaixaResultado::CaixaResultado(QWidget *parent)
-    : QLineEdit(parent), fonteBase(font()), medidasBase(fonteBase),
-      avancosBase(medidasBase, locale()), fonteAplicada(fonteBase)
+    : QLineEdit(parent), fonteBase(font()), medidasBase(fonteBase), fonteAplicada(fonteBase)
 {
     MedirLargura();
 }
@@ -61,7 +60,7 @@ QString CaixaResultado::TextoVisivel() const
 CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 {
     const qreal tamanhoBase = fonteBase.pointSizeF();
-    if (LarguraSemMoldar(avancosBase, texto) <= larguraUtil
+    if (LarguraSemMoldar(*avancosBase, texto) <= larguraUtil
         || QFontMetrics(fonteBase).horizontalAdvance(texto) <= larguraUtil)
         return {tamanhoBase, true};
     QFont ajustada = fonteBase;
@@ -76,6 +75,8 @@ CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 
 bool CaixaResultado::AplicarAjuste(const QString &texto)
 {
+    if (!avancosBase)
+        avancosBase.emplace(medidasBase, locale());
     const Ajuste ajuste = MedirAjuste(texto);
     // Most results keep the size of the one before: no font to build and compare.
     if (ajuste.tamanho == fonteAplicada.pointSizeF())
@@ -106,7 +107,7 @@ void CaixaResultado::MedirLargura()
 void CaixaResultado::MedirFonte()
 {
     medidasBase = QFontMetricsF(fonteBase);
-    avancosBase = TabelaDeAvancos(medidasBase, locale());
+    avancosBase.reset();
 }
 
 void CaixaResultado::Reajustar()
@@ -202,7 +203,7 @@ void CaixaResultado::changeEvent(QEvent *evento)
         Reajustar();
     } else if (evento->type() == QEvent::LocaleChange) {
         // Only which characters the table holds; the window writes its results again.
-        avancosBase = TabelaDeAvancos(medidasBase, locale());
+        avancosBase.reset();
     }
 }
 

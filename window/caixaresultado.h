@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 
+#include <optional>
+
 // A read-only result box that shows its text whole: a text wider than the box is drawn smaller,
 // in quarter points down to 6 pt, so that its sign and leading digits never scroll out of sight.
 // A text too long even then shows its leading digits and an ellipsis, and whole in its tooltip;
@@ -53,7 +55,9 @@ private:
 
     QFont fonteBase;
     QFontMetricsF medidasBase;
-    TabelaDeAvancos avancosBase;
+    // Built at the first text after a change of font or locale: a box is given its font after
+    // it is made, and no result shows at start.
+    std::optional<TabelaDeAvancos> avancosBase;
     QFont fonteAplicada;
     int larguraUtil = 0;
     bool ajustando = false;
