@@ -47,6 +47,7 @@ private slots:
     void avisoSemCalculo();
     void mudancaDeLocale_data();
     void mudancaDeLocale();
+    void localeDaAplicacao();
     void recusarLongo_data();
     void recusarLongo();
 
@@ -347,6 +348,31 @@ void TstFrmPrincipal::mudancaDeLocale()
         const QColor esperada = vermelhas.contains(entrada) ? vermelho : azul;
         QVERIFY2(caixa(entrada)->palette().color(QPalette::Text) == esperada, qPrintable(entrada));
     }
+}
+
+// A window with no locale of its own follows the application's: it writes its results again in
+// the new one and reads and writes the next edit in it too.
+void TstFrmPrincipal::localeDaAplicacao()
+{
+    const QLocale padrao;
+    QLocale::setDefault(QLocale::c());
+    janela = std::make_unique<frmPrincipal>();
+    janela->show();
+    preencher({"2", "3", "10", "5"});
+    const QString emC = textoDasSaidas();
+    QVERIFY(emC.contains('.'));
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QEvent mudanca(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(qApp, &mudanca);
+    const QString emAlemao = QString(emC).replace('.', ',');
+    const bool reescritas = textoDasSaidas() == emAlemao;
+    apagar("txtM");
+    QTest::keyClicks(caixa("txtM"), "5,0");
+    const bool lidas = textoDasSaidas() == emAlemao;
+    QLocale::setDefault(padrao);
+    QVERIFY(reescritas);
+    QVERIFY(lidas);
 }
 
 // An edit that would take a box past its length limit is refused whole, typed or pasted: the
