@@ -29,17 +29,28 @@ trap finish EXIT
 
 start_xvfb()
 {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 2>"$work/xvfb.log" &
-    pids+=($!)
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
+    # A server that a client cannot reach (seen once among many starting and stopping at the
+    # same time) is started again.
+    local attempt
+    for attempt in 1 2 3; do
+        : >"$work/display"
+        exec 3>"$work/display"
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 2>"$work/xvfb.log" &
+        pids+=($!)
+        for _ in $(seq 100); do
+            [ -s "$work/display" ] && break
+            sleep 0.1
+        done
+        exec 3>&-
+        [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+        export DISPLAY=":$(head -1 "$work/display")"
+        unset WAYLAND_DISPLAY
+        xdpyinfo >/dev/null 2>&1 && return 0
+        echo "Xvfb on $DISPLAY takes no client (attempt $attempt)"
+        kill "${pids[-1]}" 2>/dev/null || true
+        unset 'pids[-1]'
     done
-    exec 3>&-
-    [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-    export DISPLAY=":$(head -1 "$work/display")"
-    unset WAYLAND_DISPLAY
+    exit 1
 }
 
 start_weston()

@@ -33,18 +33,28 @@ def check(condition, message):
 
 def start_x_server():
     """Xvfb chooses a free display and writes its number to the pipe, so parallel runs never
-    race for one."""
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-dpi", "96",
-         "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        sys.exit("Xvfb did not start")
-    os.environ["DISPLAY"] = ":" + number
-    return server
+    race for one. A server that a client cannot reach (seen once among many servers starting
+    and stopping at the same time) is started again."""
+    from Xlib import display, error
+    for _ in range(3):
+        read_end, write_end = os.pipe()
+        server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-dpi", "96",
+             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            sys.exit("Xvfb did not start")
+        try:
+            display.Display(":" + number).close()
+            os.environ["DISPLAY"] = ":" + number
+            return server
+        except (error.DisplayError, OSError):
+            print(f"Xvfb on :{number} takes no client; starting another")
+            server.terminate()
+            server.wait(10)
+    sys.exit("no Xvfb took a client")
 
 
 def start_accessibility_bus():
@@ -85,17 +95,20 @@ def descendants(node):
             yield from descendants(child)
 
 
-def find_application(pyatspi, program):
+def find_application(pyatspi, program, process):
+    """The program's application on the bus; None when the program ended before it showed."""
     name = os.path.basename(program)
     deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
+    while time.monotonic() < deadline and process.poll() is None:
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             if app is not None and app.name == name and app.childCount > 0:
                 return app
         time.sleep(0.2)
-    sys.exit(f"{name} did not appear on the accessibility bus within {TIMEOUT} s")
+    if process.poll() is None:
+        sys.exit(f"{name} did not appear on the accessibility bus within {TIMEOUT} s")
+    return None
 
 
 def text_of(box):
@@ -243,7 +256,15 @@ def main():
         import pyatspi  # after DISPLAY and the bus exist: it finds the bus on import
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
         window_process = subprocess.Popen([program], env=env)
-        app = find_application(pyatspi, program)
+        app = find_application(pyatspi, program, window_process)
+        if app is None:
+            # Once, under a full parallel run, the program could not reach a live server.
+            print(f"the program ended with status {window_process.returncode} before it"
+                  " showed; starting it again")
+            window_process = subprocess.Popen([program], env=env)
+            app = find_application(pyatspi, program, window_process)
+        if app is None:
+            sys.exit(f"the program ended with status {window_process.returncode}")
         window = app.getChildAtIndex(0)
         boxes = {n.name: n for n in descendants(window) if n.getRoleName() == "text"}
         check_tree(pyatspi, window, boxes)
