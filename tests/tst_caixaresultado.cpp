@@ -62,6 +62,17 @@ bool MostraInteiro(QLineEdit &caixa)
     return fim == inicio;
 }
 
+// The next texts fitted alike in the box and in one made in the box's present state.
+void ProximosComoNova(CaixaResultado &caixa, CaixaResultado &nova)
+{
+    for (const QString outro : {"-123.45", "99.99", "-88888.88"}) {
+        caixa.Mostrar(outro);
+        nova.Mostrar(outro);
+        QCOMPARE(caixa.font().pointSizeF(), nova.font().pointSizeF());
+        QVERIFY(MostraInteiro(caixa));
+    }
+}
+
 // The float nearest 1e30 and the largest float, as the window writes them.
 const QString trintaEUmDigitos = "1000000015047466219876688855040.00";
 const QString maiorNegativo = "-340282346638528859811704183484516925440.00";
@@ -226,12 +237,7 @@ void TstCaixaResultado::reajusteAposMudanca()
     QVERIFY(MostraInteiro(*caixa));
 
     // What the box keeps for fitting must be the new state's, for the next text too.
-    for (const QString outro : {"-123.45", "99.99", "-88888.88"}) {
-        caixa->Mostrar(outro);
-        nova.Mostrar(outro);
-        QCOMPARE(caixa->font().pointSizeF(), nova.font().pointSizeF());
-        QVERIFY(MostraInteiro(*caixa));
-    }
+    ProximosComoNova(*caixa, nova);
 }
 
 // Moved to a screen of another density, the box is given the same font at that density, which
@@ -264,12 +270,7 @@ void TstCaixaResultado::reajusteAposTrocaDeTela()
     QCOMPARE(caixa->font().pointSizeF(), nova.font().pointSizeF());
     QVERIFY(caixa->font().pointSizeF() < 9.75);
     QVERIFY(MostraInteiro(*caixa));
-    for (const QString outro : {"-123.45", "99.99", "-88888.88"}) {
-        caixa->Mostrar(outro);
-        nova.Mostrar(outro);
-        QCOMPARE(caixa->font().pointSizeF(), nova.font().pointSizeF());
-        QVERIFY(MostraInteiro(*caixa));
-    }
+    ProximosComoNova(*caixa, nova);
 }
 
 // The usable width mirrors how QLineEdit lays out its text (see caixaresultado.cpp): a text
