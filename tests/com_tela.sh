@@ -75,15 +75,24 @@ start_weston()
 case $setup in
 xvfb) start_xvfb ;;
 openbox)
-    start_xvfb
-    openbox --sm-disable --config-file /dev/null 2>"$work/openbox.log" &
-    pids+=($!)
-    for _ in $(seq 100); do
+    # Once, in a full parallel run, the display went away between Xvfb's start and openbox's:
+    # the pair is started again, with what each said.
+    for attempt in 1 2 3; do
+        start_xvfb
+        openbox --sm-disable --config-file /dev/null 2>"$work/openbox.log" &
+        pids+=($!)
+        for _ in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
+        cat "$work/xvfb.log" "$work/openbox.log"
+        echo "openbox did not start on $DISPLAY (attempt $attempt)"
+        [ "$attempt" -lt 3 ] || exit 1
+        finish
+        pids=()
+        work=$(mktemp -d)
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' \
-        || { cat "$work/openbox.log"; echo "openbox did not start"; exit 1; }
     ;;
 weston)
     start_weston --backend=headless-backend.so --scale="$scale" \
