@@ -19,18 +19,15 @@ struct Simbolos
 {
     explicit Simbolos(const QLocale &locale)
         : decimal(locale.decimalPoint()), menos(locale.negativeSign()), mais(locale.positiveSign()),
-          expoente(locale.exponential()), pontoDecimal(locale.groupSeparator() != u".")
-    {
-        const QString zeroDoLocale = locale.zeroDigit();
-        zero = zeroDoLocale.size() == 1 ? zeroDoLocale.front().unicode() : u'0';
-    }
+          expoente(locale.exponential()), pontoDecimal(locale.groupSeparator() != u"."),
+          zero(ZeroDosResultados(locale))
+    { }
 
     QString decimal, menos, mais, expoente;
     // Whether the ASCII point is a decimal separator too: keyboards type it in locales whose
     // separator is another (Arabic, French), but where it groups digits "2.5" means 25.
     bool pontoDecimal;
-    // The zero results are written with: the locale's if one UTF-16 unit holds it, else '0';
-    // the other digits follow.
+    // The zero results are written with.
     char16_t zero;
 };
 
@@ -185,4 +182,10 @@ QString FormatarSaida(float valor, const QLocale &locale)
         *saida++ = QChar(char16_t(s.zero + (*d - '0')));
     }
     return texto;
+}
+
+char16_t ZeroDosResultados(const QLocale &locale)
+{
+    const QString zero = locale.zeroDigit();
+    return zero.size() == 1 ? zero.front().unicode() : u'0';
 }

@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "avancos.h"
 
+#include "numeros.h"
+
 #include <algorithm>
 #include <limits>
 
 TabelaDeAvancos::TabelaDeAvancos(const QFontMetricsF &medidas, const QLocale &locale)
     : medidas(medidas), sinais(), avancosDosSinais()
 {
-    // As FormatarSaida writes digits: from the locale's zero when one unit holds it.
-    const QString zeroDoLocale = locale.zeroDigit();
-    zero = zeroDoLocale.size() == 1 ? zeroDoLocale.front().unicode() : u'0';
+    zero = ZeroDosResultados(locale);
     for (std::size_t i = 0; i < digitos.size(); ++i)
         digitos[i] = AvancoDaFonte(QChar(char16_t(zero + i)));
 

@@ -93,15 +93,19 @@ bool CaixaResultado::AplicarAjuste(const QString &texto)
     return ajuste.cabe;
 }
 
+// Where the line edit lays out its text: the style's contents rectangle less the text margins.
+QRect CaixaResultado::Conteudo(const QStyleOptionFrame &opcao) const
+{
+    return style()
+        ->subElementRect(QStyle::SE_LineEditContents, &opcao, this)
+        .marginsRemoved(textMargins());
+}
+
 void CaixaResultado::MedirLargura()
 {
     QStyleOptionFrame opcao;
-    opcao.initFrom(this);
-    opcao.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, this);
-    const QRect conteudo = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this);
-    const QMargins margens = textMargins();
-    larguraUtil
-        = conteudo.width() - margens.left() - margens.right() - 2 * margemHorizontal - folgaDoTexto;
+    initStyleOption(&opcao);
+    larguraUtil = Conteudo(opcao).width() - 2 * margemHorizontal - folgaDoTexto;
 }
 
 void CaixaResultado::MedirFonte()
@@ -143,9 +147,7 @@ void CaixaResultado::PintarCortado()
     QStyleOptionFrame opcao;
     initStyleOption(&opcao);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opcao, &pintor, this);
-    const QRect conteudo = style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &opcao, this)
-                               .marginsRemoved(textMargins());
+    const QRect conteudo = Conteudo(opcao);
     pintor.setClipRect(conteudo);
 
     const QString visivel = TextoVisivel();

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class QStyleOptionFrame;
+
 // A read-only result box that shows its text whole: a text wider than the box is drawn smaller,
 // in quarter points down to 6 pt, so that its sign and leading digits never scroll out of sight.
 // A text too long even then shows its leading digits and an ellipsis, and whole in its tooltip;
@@ -47,6 +49,7 @@ private:
 
     Ajuste MedirAjuste(const QString &texto) const;
     bool AplicarAjuste(const QString &texto);
+    QRect Conteudo(const QStyleOptionFrame &opcao) const;
     void MedirLargura();
     void MedirFonte();
     void Reajustar();
