@@ -4,9 +4,9 @@
 
 #include "acessibilidade.h"
 #include "aparencia.h"
+#include "areadetrabalho.h"
 #include "caixaresultado.h"
 #include "caixas.h"
-#include "janelafixa.h"
 #include "limite.h"
 #include "numeros.h"
 #include "ui_frmprincipal.h"
@@ -37,7 +37,7 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPri
         connect(entrada, &QLineEdit::textChanged, this, &frmPrincipal::AoEditarEntrada);
     }
 
-    FixarJanela(this);
+    areaDeTrabalho = std::make_unique<AreaDeTrabalho>(this);
     ui->txta->setFocus();
 }
 
@@ -76,6 +76,8 @@ void frmPrincipal::showEvent(QShowEvent *evento)
 void frmPrincipal::changeEvent(QEvent *evento)
 {
     QWidget::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange)
+        areaDeTrabalho->AoMudarEstado();
     if (evento->type() != QEvent::LocaleChange)
         return;
     formato = locale();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class AreaDeTrabalho;
 class CaixaResultado;
 
 namespace Ui {
@@ -50,6 +51,7 @@ private:
     void Escrever(CaixaResultado *saida, float valor);
 
     std::unique_ptr<Ui::frmPrincipal> ui;
+    std::unique_ptr<AreaDeTrabalho> areaDeTrabalho;
 
     // The window's locale, kept: locale() returns a copy, and every edit reads four numbers and
     // writes six.

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+class QWidget;
+class AreaDeTrabalhoX11;
+
+// The window's dealings with the desktop: what it tells an X11 window manager or a Wayland
+// compositor, where it opens, and how it answers when the desktop changes it. The window calls
+// it from its own event handlers, which keep it fixed: no maximise button or function offered
+// (nor resize), no state that would change its size kept, and its frame centred on the screen.
+class AreaDeTrabalho
+{
+public:
+    // Before the window is first shown.
+    explicit AreaDeTrabalho(QWidget *janela);
+    ~AreaDeTrabalho();
+    AreaDeTrabalho(const AreaDeTrabalho &) = delete;
+    AreaDeTrabalho &operator=(const AreaDeTrabalho &) = delete;
+
+    // On every change of the window's state.
+    void AoMudarEstado();
+
+private:
+    QWidget *janela;
+    // Only on Qt's xcb platform.
+    std::unique_ptr<AreaDeTrabalhoX11> x11;
+};
