@@ -36,14 +36,9 @@ def find_window(dpy, program, title, timeout):
     sys.exit(f"no window titled {title!r} within {timeout} s")
 
 
-def icon_sides(dpy, window, timeout):
-    # Under X11 the program sets its icon once its window's first paint is done.
-    deadline = time.monotonic() + timeout
-    icon = None
-    while not icon and time.monotonic() < deadline:
-        icon = window.get_full_property(dpy.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL)
-        if not icon:
-            time.sleep(0.2)
+def icon_sides(dpy, window):
+    # Set before the window is mapped: there once it shows.
+    icon = window.get_full_property(dpy.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL)
     values, sides = list(icon.value) if icon else [], []
     while len(values) >= 2:  # width, height, then width * height pixels
         width, height = values[0], values[1]
@@ -64,7 +59,7 @@ def main():
         wm_class = window.get_wm_class()
         if wm_class is None or wm_class[1] != WM_CLASS:
             sys.exit(f"window class {wm_class}, expected {WM_CLASS!r} (StartupWMClass)")
-        sides = icon_sides(dpy, window, timeout)
+        sides = icon_sides(dpy, window)
         if sides != expected_sides:
             sys.exit(f"window icon sizes {sides}, expected {expected_sides}")
 

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Starts the program and tests/icone_referencia on the X display in DISPLAY and compares the
 icon each window hands the window manager (_NET_WM_ICON), value for value: the program's must
-be there and be exactly the reference's, which Qt makes of the same PNGs with QIcon::addFile.
+be there as soon as its window shows and be exactly the reference's, which Qt makes with
+QIcon::addFile of the installed PNGs of the window icon's sizes.
 
-    icone_x11.py PROGRAM REFERENCE ICON_FOLDER
+    icone_x11.py PROGRAM REFERENCE PNG...
 """
 
 import subprocess
@@ -37,14 +38,9 @@ def window_of(dpy, process):
 
 
 def icon_of(dpy, window):
-    """The window's _NET_WM_ICON, waited for: the program may set it after its first paint."""
-    deadline = time.monotonic() + TIMEOUT
-    while time.monotonic() < deadline:
-        icon = window.get_full_property(dpy.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL)
-        if icon and len(icon.value) > 0:
-            return list(icon.value)
-        time.sleep(0.1)
-    return None
+    """The window's _NET_WM_ICON, not waited for: it is set before the window is mapped."""
+    icon = window.get_full_property(dpy.intern_atom("_NET_WM_ICON"), Xatom.CARDINAL)
+    return list(icon.value) if icon else None
 
 
 def images(values):
@@ -58,17 +54,17 @@ def images(values):
 
 
 def main():
-    program_path, reference_path, icon_folder = sys.argv[1:4]
+    program_path, reference_path, pngs = sys.argv[1], sys.argv[2], sys.argv[3:]
     dpy = display.Display()
     program = subprocess.Popen([program_path])
-    reference = subprocess.Popen([reference_path, icon_folder])
+    reference = subprocess.Popen([reference_path, *pngs])
     try:
         expected = icon_of(dpy, window_of(dpy, reference))
         if not expected:
             sys.exit("the reference window has no icon")
         received = icon_of(dpy, window_of(dpy, program))
         if not received:
-            sys.exit(f"the program's window has no icon after {TIMEOUT} s")
+            sys.exit("the program's window shows with no icon")
         sizes = [f"{w}x{h}" for w, h, _ in images(received)]
         print(f"the program's icon: {len(received)} values, images {' '.join(sizes)}")
         if received != expected:

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, in two steps that CTest runs in order:
 #   build SOURCE_DIR WORK_DIR  builds the package into WORK_DIR and checks it with lintian
-#   check SOURCE_DIR WORK_DIR ICON_SIDES
+#   check SOURCE_DIR WORK_DIR WINDOW_ICON_SIDES
 #                              installs that package on this machine, opens the installed
 #                              program under Xvfb, finds its window by title, closes it, and
 #                              removes the package again, also when a step fails
@@ -33,7 +33,7 @@ if [ "$mode" = build ]; then
     exit 0
 fi
 [ "$mode" = check ] && [ -n "$icon_sides" ] \
-    || { echo "usage: $0 build SOURCE_DIR WORK_DIR | check SOURCE_DIR WORK_DIR ICON_SIDES" >&2; exit 2; }
+    || { echo "usage: $0 build SOURCE_DIR WORK_DIR | check SOURCE_DIR WORK_DIR WINDOW_ICON_SIDES" >&2; exit 2; }
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QtTest>
 
-// The window's icon must carry each installed size as its own drawing: a missing resource
+// The window's icon must carry each of its sizes as its own drawing: a missing resource
 // would leave the window with no icon, and a missing size would be scaled from another.
 class tst_icone : public QObject
 {

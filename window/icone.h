@@ -4,5 +4,6 @@
 
 #include <QIcon>
 
-// The program's icon, drawn at each size it is installed in, from the program's resources.
+// The window's icon: the program's own drawing at each side a title bar or task bar asks for,
+// from the program's resources.
 QIcon IconeDoPrograma();

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmprincipal.h"
 #include "icone.h"
-#include "iconetardio.h"
 
 #include <QApplication>
 
@@ -11,8 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The desktop entry's name, by which a Wayland compositor finds the icon and menu entry.
     QApplication::setDesktopFileName(QStringLiteral("io.github.vigabiapoiada.VigaBiapoiada"));
+    QApplication::setWindowIcon(IconeDoPrograma());
     frmPrincipal janela;
-    DarIconeAposPrimeiraPintura(&janela, IconeDoPrograma());
     janela.show();
     return app.exec();
 }
