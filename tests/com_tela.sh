@@ -29,28 +29,28 @@ trap finish EXIT
 
 start_xvfb()
 {
-    # A server that a client cannot reach (seen once among many starting and stopping at the
-    # same time) is started again.
-    local attempt
-    for attempt in 1 2 3; do
-        : >"$work/display"
-        exec 3>"$work/display"
-        Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 2>"$work/xvfb.log" &
-        pids+=($!)
-        for _ in $(seq 100); do
-            [ -s "$work/display" ] && break
-            sleep 0.1
-        done
-        exec 3>&-
-        [ -s "$work/display" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
-        export DISPLAY=":$(head -1 "$work/display")"
-        unset WAYLAND_DISPLAY
-        xdpyinfo >/dev/null 2>&1 && return 0
-        echo "Xvfb on $DISPLAY takes no client (attempt $attempt)"
-        kill "${pids[-1]}" 2>/dev/null || true
-        unset 'pids[-1]'
+    # -noreset: a server resets when its last client leaves, and drops a client that is still
+    # connecting then, so one client's end must not end the next one's start. The display's
+    # number comes down the pipe once the server takes clients, or nothing if it fails.
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log" &
+    pids+=($!)
+    local number=
+    read -r -t 120 number <"$work/display" || true
+    [ -n "$number" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=":$number"
+    unset WAYLAND_DISPLAY
+}
+
+# Until COMMAND succeeds, while the process started last runs, for two minutes at most.
+wait_for()
+{
+    local deadline=$((SECONDS + 120))
+    until "$@"; do
+        kill -0 "${pids[-1]}" 2>/dev/null && ((SECONDS < deadline)) || return 1
+        sleep 0.1
     done
-    exit 1
 }
 
 start_weston()
@@ -63,36 +63,27 @@ start_weston()
     weston --socket="$WAYLAND_DISPLAY" --config="$work/weston.ini" --use-pixman \
         --log="$work/weston.log" "$@" &
     pids+=($!)
-    for _ in $(seq 100); do
-        [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && break
-        sleep 0.1
-    done
-    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] \
+    wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" \
         || { cat "$work/weston.log"; echo "weston did not start"; exit 1; }
     export QT_QPA_PLATFORM=wayland
+}
+
+openbox_runs()
+{
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 case $setup in
 xvfb) start_xvfb ;;
 openbox)
-    # Once, in a full parallel run, the display went away between Xvfb's start and openbox's:
-    # the pair is started again, with what each said.
-    for attempt in 1 2 3; do
-        start_xvfb
-        openbox --sm-disable --config-file /dev/null 2>"$work/openbox.log" &
-        pids+=($!)
-        for _ in $(seq 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-            sleep 0.1
-        done
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    start_xvfb
+    openbox --sm-disable --config-file /dev/null 2>"$work/openbox.log" &
+    pids+=($!)
+    wait_for openbox_runs || {
         cat "$work/xvfb.log" "$work/openbox.log"
-        echo "openbox did not start on $DISPLAY (attempt $attempt)"
-        [ "$attempt" -lt 3 ] || exit 1
-        finish
-        pids=()
-        work=$(mktemp -d)
-    done
+        echo "openbox did not start on $DISPLAY"
+        exit 1
+    }
     ;;
 weston)
     start_weston --backend=headless-backend.so --scale="$scale" \

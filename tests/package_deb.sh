@@ -61,7 +61,7 @@ desktop-file-validate /usr/share/applications/$id.desktop
 appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
 
 # A 2-core machine may be busy with the other tests: the window gets two minutes to show.
-env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR xvfb-run -a -s "-screen 0 1280x1024x24" \
+env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR "$source_dir/tests/com_tela.sh" xvfb \
     /usr/bin/python3 "$source_dir/tests/check_installed_window.py" /usr/bin/$package "$title" 120 \
     "$icon_sides"
 

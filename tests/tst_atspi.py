@@ -3,10 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader sees it, through a real AT-SPI bus.
 
-Run inside a private session bus (dbus-run-session). Starts its own X server (Xvfb, which
-picks a free display itself) and the accessibility bus (at-spi-bus-launcher), then the
-program with Qt's AT-SPI bridge on, and reads the program's accessibility tree from outside,
-as Orca would. Exits with status 1 and a list of what failed, 0 when everything holds."""
+Run inside a private session bus (dbus-run-session), on an X display of its own (com_tela.sh
+xvfb). Starts the accessibility bus (at-spi-bus-launcher), then the program with Qt's AT-SPI
+bridge on, and reads the program's accessibility tree from outside, as Orca would. Exits with status 1 and a list of what failed, 0 when everything holds."""
 
 import os
 import subprocess
@@ -29,32 +28,6 @@ def check(condition, message):
     if not condition:
         failures.append(message)
     return condition
-
-
-def start_x_server():
-    """Xvfb chooses a free display and writes its number to the pipe, so parallel runs never
-    race for one. A server that a client cannot reach (seen once among many servers starting
-    and stopping at the same time) is started again."""
-    from Xlib import display, error
-    for _ in range(3):
-        read_end, write_end = os.pipe()
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-dpi", "96",
-             "-nolisten", "tcp"], pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            sys.exit("Xvfb did not start")
-        try:
-            display.Display(":" + number).close()
-            os.environ["DISPLAY"] = ":" + number
-            return server
-        except (error.DisplayError, OSError):
-            print(f"Xvfb on :{number} takes no client; starting another")
-            server.terminate()
-            server.wait(10)
-    sys.exit("no Xvfb took a client")
 
 
 def start_accessibility_bus():
@@ -249,7 +222,6 @@ def main():
     program = os.path.abspath(sys.argv[1])
     runtime = tempfile.TemporaryDirectory(prefix="viga-atspi-")
     os.environ["XDG_RUNTIME_DIR"] = runtime.name  # private, whatever the caller has
-    x_server = start_x_server()
     launcher = start_accessibility_bus()
     window_process = None
     try:
@@ -257,12 +229,6 @@ def main():
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LC_ALL="C.UTF-8")
         window_process = subprocess.Popen([program], env=env)
         app = find_application(pyatspi, program, window_process)
-        if app is None:
-            # Once, under a full parallel run, the program could not reach a live server.
-            print(f"the program ended with status {window_process.returncode} before it"
-                  " showed; starting it again")
-            window_process = subprocess.Popen([program], env=env)
-            app = find_application(pyatspi, program, window_process)
         if app is None:
             sys.exit(f"the program ended with status {window_process.returncode}")
         window = app.getChildAtIndex(0)
@@ -274,7 +240,7 @@ def main():
         if check(window_process.poll() is None, "the program ended during the test"):
             close_window(window_process)
     finally:
-        for process in (window_process, launcher, x_server):
+        for process in (window_process, launcher):
             if process is not None and process.poll() is None:
                 process.terminate()
                 process.wait(10)
