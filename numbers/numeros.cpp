@@ -20,13 +20,14 @@ struct Simbolos
     explicit Simbolos(const QLocale &locale)
         : decimal(locale.decimalPoint()), menos(locale.negativeSign()), mais(locale.positiveSign()),
           expoente(locale.exponential()), pontoDecimal(locale.groupSeparator() != u"."),
-          zero(ZeroDosResultados(locale))
+          arabeDecimal(locale.groupSeparator() != u"\u066b"), zero(ZeroDosResultados(locale))
     { }
 
     QString decimal, menos, mais, expoente;
-    // Whether the ASCII point is a decimal separator too: keyboards type it in locales whose
-    // separator is another (Arabic, French), but where it groups digits "2.5" means 25.
-    bool pontoDecimal;
+    // Whether the ASCII point and the Arabic separator U+066B are decimal separators too:
+    // keyboards type the point in locales whose separator is another (Arabic, French) and the
+    // Arabic one where it is the point (ur_PK), but where one groups digits "2.5" means 25.
+    bool pontoDecimal, arabeDecimal;
     // The zero results are written with.
     char16_t zero;
 };
@@ -54,10 +55,11 @@ bool Consumir(QStringView &texto, QStringView token)
     return true;
 }
 
-// Takes a sign from the front of the text; appends '-' to the ASCII form for a minus.
+// Takes a sign from the front of the text; appends '-' to the ASCII form for a minus. The minus
+// sign U+2212, which compose keys type and documents hold, is one in every locale.
 void ConsumirSinal(QStringView &texto, const Simbolos &s, std::string &ascii)
 {
-    if (Consumir(texto, s.menos) || Consumir(texto, u"-"))
+    if (Consumir(texto, s.menos) || Consumir(texto, u"-") || Consumir(texto, u"\u2212"))
         ascii += '-';
     else
         Consumir(texto, s.mais) || Consumir(texto, u"+");
@@ -88,6 +90,37 @@ qsizetype ConsumirDigitos(QStringView &texto, std::string &ascii)
     return contagem;
 }
 
+// Takes a decimal separator from the front of the text.
+bool ConsumirDecimal(QStringView &texto, const Simbolos &s)
+{
+    return Consumir(texto, s.decimal) || (s.pontoDecimal && Consumir(texto, u"."))
+        || (s.arabeDecimal && Consumir(texto, u"\u066b"));
+}
+
+// The text with its full-width characters, as East Asian input methods type them ("２．５",
+// "－５"), and its half-width ones, replaced by those they are variants of, as compatibility
+// normalisation (NFKC) replaces them. Its other mappings change what the text says or are not
+// what a keyboard types for a number, so those characters stay and are refused: superscripts
+// ("2²" would read 22), circled digits ("①" would read 1), fractions ("½"), small forms ("﹣")
+// and leader dots ("․"). Digits of any script are read as they stand.
+QStringView SemVariantesDeLargura(QStringView texto, QString &copia)
+{
+    // ASCII has no compatibility forms; not asking for them saves time on every keystroke.
+    const auto variante = [](QChar c) {
+        if (c.unicode() < 0x80)
+            return false;
+        const QChar::Decomposition forma = c.decompositionTag();
+        return forma == QChar::Wide || forma == QChar::Narrow;
+    };
+    if (std::none_of(texto.begin(), texto.end(), variante))
+        return texto;
+    copia.reserve(texto.size());
+    // Each of these decomposes to one character of the first plane.
+    for (const QChar c : texto)
+        copia += variante(c) ? c.decomposition().front() : c;
+    return copia;
+}
+
 // The decimal order of magnitude of an ASCII number such as "-0.0012e-7", used only to tell
 // an overflow from an underflow; saturates far beyond either limit.
 long OrdemDeGrandeza(std::string_view ascii)
@@ -113,7 +146,8 @@ long OrdemDeGrandeza(std::string_view ascii)
 std::optional<float> LerNumero(const QString &texto, const QLocale &locale)
 {
     const Simbolos &s = SimbolosDe(locale);
-    QStringView resto = QStringView(texto).trimmed();
+    QString semVariantes;
+    QStringView resto = SemVariantesDeLargura(QStringView(texto).trimmed(), semVariantes);
 
     // Rewrite the locale's form as the ASCII form that std::from_chars reads, checking the
     // shape on the way: from_chars alone would also take "inf", "nan" and hexadecimal.
@@ -121,7 +155,7 @@ std::optional<float> LerNumero(const QString &texto, const QLocale &locale)
     ascii.reserve(resto.size());
     ConsumirSinal(resto, s, ascii);
     qsizetype digitos = ConsumirDigitos(resto, ascii);
-    if (Consumir(resto, s.decimal) || (s.pontoDecimal && Consumir(resto, u"."))) {
+    if (ConsumirDecimal(resto, s)) {
         ascii += '.';
         digitos += ConsumirDigitos(resto, ascii);
     }

@@ -96,6 +96,28 @@ void TstNumeros::lerNumero_data()
     QTest::newRow("digits beyond the first plane")
         << "C" << QString::fromUtf8("𝟐.𝟓e𞥑") << 25.0f; // mathematical bold, Adlam one
     QTest::newRow("native digits in the exponent") << "C" << QString::fromUtf8("1e-٣") << 1e-3f;
+    // As a Japanese input method types them in full-width mode.
+    QTest::newRow("full-width digits and point") << "ja_JP" << QString::fromUtf8("２．５") << 2.5f;
+    QTest::newRow("full-width minus") << "ja_JP" << QString::fromUtf8("－５") << -5.0f;
+    QTest::newRow("full-width exponent, signs and blanks")
+        << "ja_JP" << QString::fromUtf8("　＋１．５Ｅ－３　") << 1.5e-3f;
+    QTest::newRow("full-width comma where it is decimal")
+        << "pt_BR" << QString::fromUtf8("－２，５") << -2.5f;
+    QTest::newRow("full-width point in Arabic") << "ar_EG" << QString::fromUtf8("٢．٥") << 2.5f;
+    QTest::newRow("locale's mark and full-width minus")
+        << "ar_EG" << QString::fromUtf8("\u061c－٢") << -2.0f;
+    QTest::newRow("minus sign in C") << "C" << QString::fromUtf8("−5") << -5.0f;
+    QTest::newRow("minus sign in Brazil") << "pt_BR" << QString::fromUtf8("−2,5") << -2.5f;
+    QTest::newRow("minus sign in Germany") << "de_DE" << QString::fromUtf8("−2,5") << -2.5f;
+    QTest::newRow("minus sign in Arabic") << "ar_EG" << QString::fromUtf8("−٢٫٥") << -2.5f;
+    QTest::newRow("minus sign in the exponent") << "C" << QString::fromUtf8("1e−3") << 1e-3f;
+    // The Arabic decimal separator where the locale's is the point or the comma.
+    QTest::newRow("Arabic separator in Urdu, Persian digits")
+        << "ur_PK" << QString::fromUtf8("۲٫۵") << 2.5f;
+    QTest::newRow("Arabic separator in Urdu") << "ur_PK" << QString::fromUtf8("2٫5") << 2.5f;
+    QTest::newRow("Arabic separator in C") << "C" << QString::fromUtf8("2٫5") << 2.5f;
+    QTest::newRow("Arabic separator in Brazil") << "pt_BR" << QString::fromUtf8("2٫5") << 2.5f;
+    QTest::newRow("Arabic separator in Persian") << "fa_IR" << QString::fromUtf8("−۲٫۵") << -2.5f;
 }
 
 void TstNumeros::lerNumero()
@@ -175,12 +197,26 @@ void TstNumeros::rejeitar_data()
     QTest::newRow("point and decimal comma") << "fr_FR"
                                              << "1.2,3";
     QTest::newRow("point and Arabic separator") << "ar_EG" << QString::fromUtf8("1.2٫3");
-    QTest::newRow("Arabic separator in C") << "C" << QString::fromUtf8("2٫5");
+    QTest::newRow("Arabic separator and point") << "C" << QString::fromUtf8("1٫2.3");
+    QTest::newRow("full-width point where it groups") << "de_DE" << QString::fromUtf8("２．５");
+    QTest::newRow("full-width group separator") << "ja_JP" << QString::fromUtf8("１，０００");
+    QTest::newRow("full-width comma in C") << "C" << QString::fromUtf8("２，５");
+    QTest::newRow("full-width and Arabic separators") << "ar_EG" << QString::fromUtf8("1．2٫3");
+    QTest::newRow("minus sign and hyphen") << "C" << QString::fromUtf8("−-5");
     // Numerals that are not decimal digits.
     QTest::newRow("superscript digit") << "C" << QString::fromUtf8("2²");
     QTest::newRow("fraction") << "C" << QString::fromUtf8("½");
     QTest::newRow("roman numeral") << "C" << QString::fromUtf8("Ⅻ");
     QTest::newRow("circled digit") << "C" << QString::fromUtf8("①");
+    // Compatibility forms other than full and half width, which normalisation would make
+    // readable.
+    QTest::newRow("subscript digit") << "C" << QString::fromUtf8("₅");
+    QTest::newRow("superscript minus") << "C" << QString::fromUtf8("⁻5");
+    QTest::newRow("superscript exponent") << "C" << QString::fromUtf8("1e⁵");
+    QTest::newRow("small hyphen-minus") << "C" << QString::fromUtf8("﹣5");
+    QTest::newRow("small full stop") << "C" << QString::fromUtf8("2﹒5");
+    QTest::newRow("one dot leader") << "C" << QString::fromUtf8("2․5");
+    QTest::newRow("mathematical letter e") << "C" << QString::fromUtf8("1𝐞5");
     QTest::newRow("lone high surrogate") << "C" << QString(QChar(0xD835));
     QTest::newRow("high surrogate before a digit") << "C" << QString(QChar(0xD835)) + "5";
     QTest::newRow("digit's low surrogate alone") << "C" << QString(QChar(0xDFD0));
@@ -341,11 +377,16 @@ void TstNumeros::alternarLocales()
         QCOMPARE(Bits(LerNumero(textoAntes, QLocale(antes))), Bits(valor));
         QCOMPARE(FormatarSaida(valor, QLocale(depois)), textoDepois);
         QCOMPARE(Bits(LerNumero(textoDepois, QLocale(depois))), Bits(valor));
-        // Had the previous locale's symbols been kept, its text would still be read; only the
-        // ASCII point is read by every locale that does not group digits with it.
+        // Had the previous locale's symbols been kept, its text would still be read. Only the
+        // minus signs "-" and U+2212, and the ASCII point and the Arabic separator U+066B where
+        // the locale does not group digits with them, are read by every locale.
         const QString separadorAntes = QLocale(antes).decimalPoint();
-        const bool pontoLido = separadorAntes == u"." && QLocale(depois).groupSeparator() != u".";
-        if (separadorAntes != QLocale(depois).decimalPoint() && !pontoLido)
+        const QString menosAntes = QLocale(antes).negativeSign();
+        const bool separadorLido = (separadorAntes == u"." || separadorAntes == u"\u066b")
+            && QLocale(depois).groupSeparator() != separadorAntes;
+        const bool menosLido = menosAntes == u"-" || menosAntes == u"\u2212";
+        if ((separadorAntes != QLocale(depois).decimalPoint() && !separadorLido)
+            || (menosAntes != QLocale(depois).negativeSign() && !menosLido))
             QCOMPARE(Bits(LerNumero(textoAntes, QLocale(depois))), -1);
     }
 }
