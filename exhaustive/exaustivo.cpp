@@ -6,10 +6,12 @@
 //   (the value is nudged one double past the tie, away from zero, before printing), and "-0.00"
 //   is shown as "0.00";
 // - LerNumero of the shortest text that reads back as the float (std::to_chars) gives back
-//   exactly that float, bit for bit, the sign of zero included. The text keeps its ASCII
-//   point, sign and exponent, which every locale here reads, and is read in one of several
-//   locales, a different one for each block of floats; one float in four keeps ASCII digits,
-//   the others have theirs written in a mix of scripts, a different one for each digit.
+//   exactly that float, bit for bit, the sign of zero included. The text is read in one of
+//   several locales, a different one for each block of floats; one float in four keeps its
+//   ASCII digits, point, signs and exponent, which every locale here reads, the others have
+//   their digits written in a mix of scripts, a different one for each digit, and each symbol
+//   in one of the forms every locale here reads: full-width, the minus sign U+2212, the
+//   Arabic decimal separator.
 
 #include "numeros.h"
 
@@ -45,22 +47,48 @@ std::string Referencia(float x)
     return r == "-0.00" ? "0.00" : r;
 }
 
-// Locales that read the ASCII point beside their own separator and symbols.
-const char *const locales[] = {"C", "ar_EG", "fa_IR", "hi_IN", "fr_FR", "sv_SE"};
+// Locales that read the ASCII point and the Arabic separator beside their own separator and
+// symbols.
+const char *const locales[] = {"C", "ar_EG", "fa_IR", "hi_IN", "fr_FR", "sv_SE", "ja_JP", "ur_PK"};
 
 // The digit zero of ASCII and of other scripts, two of them beyond the first plane.
 constexpr char32_t zeros[] = {U'0', U'\u0660', U'\u06F0', U'\u0966', U'\u09E6', U'\u0E50',
     U'\uFF10', U'\U0001D7CE', U'\U0001E950'};
 
-// The text with its digits in ASCII (variant 0) or in a different script for each digit.
+// The forms of an ASCII symbol of the shortest text that every locale here reads.
+QStringView FormasDe(char simbolo)
+{
+    switch (simbolo) {
+    case '.':
+        return u".\uFF0E\u066B";
+    case '-':
+        return u"-\u2212\uFF0D";
+    case '+':
+        return u"+\uFF0B";
+    case 'e':
+        return u"eE\uFF45\uFF25";
+    default:
+        return {};
+    }
+}
+
+// The text in ASCII (variant 0), or with a different script for each digit and a different form
+// for each symbol.
 QString EmEscritas(std::string_view ascii, std::uint32_t variante)
 {
     QString texto;
     texto.reserve(qsizetype(ascii.size()) * 2);
     for (std::size_t i = 0; i < ascii.size(); ++i) {
         const char c = ascii[i];
-        if (c < '0' || c > '9' || variante == 0) {
+        if (variante == 0) {
             texto += QLatin1Char(c);
+            continue;
+        }
+        if (c < '0' || c > '9') {
+            const QStringView formas = FormasDe(c);
+            texto += formas.isEmpty()
+                ? QChar(QLatin1Char(c))
+                : formas[qsizetype((variante + i) % std::size_t(formas.size()))];
             continue;
         }
         const char32_t ponto = zeros[(variante + i) % std::size(zeros)] + char32_t(c - '0');
@@ -168,9 +196,9 @@ int main()
     const auto n = (unsigned long long)contagem.verificados;
     std::printf("FormatarSaida: %llu finite floats checked, %llu differed from the reference\n", n,
         (unsigned long long)contagem.formatoDiferente);
-    std::printf("LerNumero: %llu shortest texts read, in 6 locales and 9 scripts, %llu differed "
-                "from their float\n",
-        n, (unsigned long long)contagem.leituraDiferente);
+    std::printf("LerNumero: %llu shortest texts read, in %zu locales and %zu scripts, %llu "
+                "differed from their float\n",
+        n, std::size(locales), std::size(zeros), (unsigned long long)contagem.leituraDiferente);
     std::printf("%.1f s on %u threads\n", segundos, nucleos);
     return contagem.formatoDiferente || contagem.leituraDiferente ? 1 : 0;
 }

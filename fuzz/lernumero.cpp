@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // LerNumero over arbitrary text. The first byte picks a locale; the rest is read as UTF-8 and
 // again as UTF-16. Whatever is accepted must be a finite float, and acceptance must agree with
-// a separate statement of the reading rules: a regular expression built from the locale's
-// symbols, with the regular expression library's own Unicode tables for the digits, whose
-// match is rewritten in ASCII and converted by the C library's strtof.
+// a separate statement of the reading rules: the characters of Unicode's Halfwidth and Fullwidth
+// Forms block replaced by their compatibility normalisation (NFKC), then a regular expression
+// built from the locale's symbols, with the regular expression library's own Unicode tables for
+// the digits, whose match is rewritten in ASCII and converted by the C library's strtof.
 
 #include "numeros.h"
 
@@ -73,12 +74,15 @@ struct Regras
     {
         const auto token = [](const QString &s) { return QRegularExpression::escape(s); };
         const QString digito = "\\p{Nd}";
-        const QString sinal = QString("(?:-|\\+|%1|%2)")
+        // The minus sign U+2212 in every locale.
+        const QString sinal = QString("(?:-|\\+|\u2212|%1|%2)")
                                   .arg(token(locale.negativeSign()), token(locale.positiveSign()));
-        // The ASCII point too, unless the locale groups digits with it.
-        const QString decimal = locale.groupSeparator() == u"."
-            ? token(locale.decimalPoint())
-            : QString("(?:%1|\\.)").arg(token(locale.decimalPoint()));
+        // The ASCII point and the Arabic separator too, unless the locale groups digits with it.
+        QString decimal = token(locale.decimalPoint());
+        for (const QString &outro : {QString("."), QString("\u066b")})
+            if (locale.groupSeparator() != outro)
+                decimal += "|" + token(outro);
+        decimal = "(?:" + decimal + ")";
         const QString expoente = QString("(?:e|E|%1)").arg(token(locale.exponential()));
         // Captures: 1 sign, 2 integer digits, 3 decimals, 4 exponent sign, 5 exponent digits.
         forma.setPattern(
@@ -100,15 +104,29 @@ std::string DigitosEmAscii(QStringView texto)
     return ascii;
 }
 
+// Full-width and half-width forms, as their compatibility normalisation gives them; no other
+// character is normalised.
+QString SemFormasDeLargura(const QString &texto)
+{
+    QString resultado;
+    for (const QChar c : texto)
+        resultado += c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF
+            ? QString(c).normalized(QString::NormalizationForm_KC)
+            : QString(c);
+    return resultado;
+}
+
 // The float that the rules give for the text, or none.
 std::optional<float> Esperado(const QString &texto, const Regras &regras)
 {
-    const QRegularExpressionMatch m = regras.forma.match(texto.trimmed());
+    const QRegularExpressionMatch m = regras.forma.match(SemFormasDeLargura(texto).trimmed());
     if (!m.hasMatch() || m.capturedLength(2) + m.capturedLength(3) == 0)
         return std::nullopt;
     const QLocale &l = regras.locale;
-    const auto negativo
-        = [&](int n) { return m.captured(n) == u"-" || m.captured(n) == l.negativeSign(); };
+    const auto negativo = [&](int n) {
+        return m.captured(n) == u"-" || m.captured(n) == u"\u2212"
+            || m.captured(n) == l.negativeSign();
+    };
     std::string ascii = negativo(1) ? "-" : "";
     ascii += DigitosEmAscii(m.capturedView(2)) + "." + DigitosEmAscii(m.capturedView(3));
     if (m.capturedLength(5) > 0)
@@ -143,9 +161,10 @@ void Verificar(const QString &texto, const Regras &regras)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho)
 {
-    // Single-character symbols, a multi-character exponent and minus, and native digits.
-    static const std::array<Regras, 6> regras{Regras("C"), Regras("pt_BR"), Regras("sv_SE"),
-        Regras("ar_EG"), Regras("fa_IR"), Regras("de_CH")};
+    // Single-character symbols, a multi-character exponent and minus, native digits, and the
+    // point as the locale's separator beside the Arabic one.
+    static const std::array<Regras, 7> regras{Regras("C"), Regras("pt_BR"), Regras("sv_SE"),
+        Regras("ar_EG"), Regras("fa_IR"), Regras("de_CH"), Regras("ur_PK")};
     if (tamanho == 0)
         return 0;
     const Regras &r = regras[dados[0] % regras.size()];
