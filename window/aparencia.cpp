@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aparencia.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <QWidget>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -31,23 +31,6 @@ QColor SelecaoLegivel(QColor fundo, const QColor &texto)
                                                       : fundo;
 }
 
-// Sets the window's palette anew from the desktop's each time the desktop's changes.
-class SeguidorDaPaleta : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *objeto, QEvent *evento) override
-    {
-        if (evento->type() == QEvent::ApplicationPaletteChange) {
-            auto *janela = static_cast<QWidget *>(objeto);
-            janela->setPalette(PaletaDaJanela(QApplication::palette(janela)));
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 double Contraste(const QColor &uma, const QColor &outra)
@@ -59,31 +42,15 @@ double Contraste(const QColor &uma, const QColor &outra)
 
 QPalette PaletaDaJanela(const QPalette &sistema)
 {
-    // The colours of Qt's light Fusion palette, which the form was laid out against.
-    const QColor janela(239, 239, 239);
-    QPalette paleta(Qt::black, janela, Qt::white, QColor(159, 159, 159), QColor(184, 184, 184),
-        Qt::black, Qt::white, Qt::white, janela);
-    paleta.setColor(QPalette::Midlight, QColor(202, 202, 202));
-    paleta.setColor(QPalette::Shadow, QColor(118, 118, 118));
-    paleta.setColor(QPalette::AlternateBase, QColor(247, 247, 247));
-    paleta.setColor(QPalette::ToolTipBase, QColor(255, 255, 220));
-    paleta.setColor(QPalette::ToolTipText, Qt::black);
-    paleta.setColor(QPalette::PlaceholderText, QColor(0, 0, 0, 128));
-    paleta.setColor(QPalette::Link, Qt::blue);
-    paleta.setColor(QPalette::LinkVisited, Qt::magenta);
-    for (const QPalette::ColorRole papel :
-        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Dark})
-        paleta.setColor(QPalette::Disabled, papel, QColor(190, 190, 190));
-    paleta.setColor(QPalette::Disabled, QPalette::Base, janela);
-
+    // Qt's light Fusion palette, which the form was laid out against.
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette paleta = fusion->standardPalette();
     for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive}) {
         const QColor texto = sistema.color(grupo, QPalette::HighlightedText);
         paleta.setColor(grupo, QPalette::HighlightedText, texto);
         paleta.setColor(grupo, QPalette::Highlight,
             SelecaoLegivel(sistema.color(grupo, QPalette::Highlight), texto));
     }
-    paleta.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
-    paleta.setColor(QPalette::Disabled, QPalette::HighlightedText, Qt::white);
     return paleta;
 }
 
@@ -96,11 +63,4 @@ QFont FonteDaJanela()
     // which take what they do not set from this one.
     fonte.setResolveMask(QFont::AllPropertiesResolved);
     return fonte;
-}
-
-void AdotarAparenciaPropria(QWidget *janela)
-{
-    janela->setPalette(PaletaDaJanela(QApplication::palette(janela)));
-    janela->setFont(FonteDaJanela());
-    janela->installEventFilter(new SeguidorDaPaleta(janela));
 }

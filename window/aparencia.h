@@ -6,22 +6,16 @@
 #include <QFont>
 #include <QPalette>
 
-class QWidget;
-
 // The contrast ratio of two colours as WCAG 2 defines it, from 1 (equal) to 21 (black on white).
 double Contraste(const QColor &uma, const QColor &outra);
 
-// The window's own light palette: grey window, white boxes, black text, whatever scheme the
-// desktop uses, so that the form's fixed colours keep their contrast. The selection and focus
-// colours are the desktop's (sistema), darkened or lightened until the selected text reads at
-// 4.5:1.
+// The window's own light palette, Fusion's: grey window, white boxes, black text, whatever
+// scheme the desktop uses, so that the form's fixed colours keep their contrast. The selection
+// and focus colours are the desktop's (sistema), darkened or lightened until the selected text
+// reads at 4.5:1.
 QPalette PaletaDaJanela(const QPalette &sistema);
 
 // The window's default font, which its labels and group captions use: Liberation Sans at
 // 11 pixels (8.25 pt at 96 dpi), pinned in every property, so that no desktop font reaches the
 // form and every label fits its fixed box.
 QFont FonteDaJanela();
-
-// Gives the window that palette and font, and its palette again from the desktop's whenever
-// the desktop's changes, so the selection follows a new scheme while the rest stays.
-void AdotarAparenciaPropria(QWidget *janela);

@@ -11,6 +11,8 @@
 #include "numeros.h"
 #include "ui_frmprincipal.h"
 
+#include <QApplication>
+
 namespace {
 
 const QColor corTexto(0, 0, 255);
@@ -27,7 +29,8 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPri
     InstalarAcessibilidade();
     // Before the children exist, which are then born with the window's palette and font: set
     // later, they reach every child, each refitted to the new font.
-    AdotarAparenciaPropria(this);
+    setPalette(PaletaDaJanela(QApplication::palette(this)));
+    setFont(FonteDaJanela());
     ui->setupUi(this);
     ConfigurarAparencia();
     formato = locale();
@@ -62,6 +65,15 @@ void frmPrincipal::ConfigurarAparencia()
         caixa->setFont(fonte);
         PintarTexto(caixa, corTexto);
     }
+}
+
+bool frmPrincipal::event(QEvent *evento)
+{
+    // A desktop that changes its scheme: the selection follows it, the rest of the palette stays.
+    // Qt posts it to the window, to event() and not to changeEvent().
+    if (evento->type() == QEvent::ApplicationPaletteChange)
+        setPalette(PaletaDaJanela(QApplication::palette(this)));
+    return QWidget::event(evento);
 }
 
 void frmPrincipal::showEvent(QShowEvent *evento)

@@ -31,6 +31,7 @@ public:
     ~frmPrincipal() override;
 
 protected:
+    bool event(QEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
 
