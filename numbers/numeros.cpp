@@ -20,15 +20,19 @@ struct Simbolos
     explicit Simbolos(const QLocale &locale)
         : decimal(locale.decimalPoint()), menos(locale.negativeSign()), mais(locale.positiveSign()),
           expoente(locale.exponential()), pontoDecimal(locale.groupSeparator() != u"."),
-          arabeDecimal(locale.groupSeparator() != u"\u066b"), zero(ZeroDosResultados(locale))
-    { }
+          arabeDecimal(locale.groupSeparator() != u"\u066b")
+    {
+        const QString zeroDoLocale = locale.zeroDigit();
+        zero = zeroDoLocale.size() == 1 ? zeroDoLocale.front().unicode() : u'0';
+    }
 
     QString decimal, menos, mais, expoente;
     // Whether the ASCII point and the Arabic separator U+066B are decimal separators too:
     // keyboards type the point in locales whose separator is another (Arabic, French) and the
     // Arabic one where it is the point (ur_PK), but where one groups digits "2.5" means 25.
     bool pontoDecimal, arabeDecimal;
-    // The zero results are written with.
+    // The zero results are written with: the locale's if one UTF-16 unit holds it, else '0';
+    // the other digits follow.
     char16_t zero;
 };
 
@@ -216,10 +220,4 @@ QString FormatarSaida(float valor, const QLocale &locale)
         *saida++ = QChar(char16_t(s.zero + (*d - '0')));
     }
     return texto;
-}
-
-char16_t ZeroDosResultados(const QLocale &locale)
-{
-    const QString zero = locale.zeroDigit();
-    return zero.size() == 1 ? zero.front().unicode() : u'0';
 }

@@ -23,7 +23,3 @@ std::optional<float> LerNumero(const QString &texto, const QLocale &locale);
 // The decimals round the exact binary value; an exact tie (0.125) rounds away from zero,
 // as rounding by hand does.
 QString FormatarSaida(float valor, const QLocale &locale);
-
-// The zero FormatarSaida writes digits from, the other nine following it: the locale's own when
-// one UTF-16 unit holds it, else the ASCII '0'.
-char16_t ZeroDosResultados(const QLocale &locale);

@@ -165,11 +165,9 @@ void TstCaixaResultado::maiorQuartoQueCabe()
     QVERIFY(MostraInteiro(*caixa));
 }
 
-// Whether a text fits at the full size is first judged from the advances of its characters,
-// which the box keeps; at every width around where a result stops fitting, in each locale's
-// digits and signs, the box must judge as the font's own measure of the text does. Marathi's
-// digits are in no face installed here, and Qt draws the whole number in boxes wider than the
-// advances of its minus sign and point.
+// At every width around where a result stops fitting, in each locale's digits and signs, the
+// box keeps the full size exactly when the font's own measure of the text fits; also where the
+// box's face lacks the digits (Marathi's) and Qt draws them in another.
 void TstCaixaResultado::tamanhoPlenoSoQuandoCabe_data()
 {
     QTest::addColumn<QLocale>("locale");

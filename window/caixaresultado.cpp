@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QTextLayout>
 
 #include <algorithm>
 
@@ -17,21 +16,23 @@ constexpr qreal menorTamanho = 6.0;
 
 constexpr QChar reticencias(0x2026);
 
-// QLineEdit lays its text out in the contents rectangle less 2 pixels on each side
-// (QLineEditPrivate::horizontalMargin), and scrolls it unless its rounded width plus 1 pixel
-// and the font's negative side bearings fit there; 2 covers that pixel and these faces'
-// bearings. tst_caixaresultado fails when Qt scrolls a text this leaves room for.
+// QLineEdit lays its text out in the contents rectangle less 2 pixels on each side, and scrolls
+// it unless its rounded width plus 1 pixel and the font's negative side bearings fit there; 2
+// covers that pixel and these faces' bearings. No public call gives that width:
+// tst_caixaresultado fails when Qt scrolls a text this leaves room for.
 constexpr int margemHorizontal = 2;
 constexpr int folgaDoTexto = 2;
 
-// An upper bound of the text's width that needs no shaping: the sum of its characters'
-// advances, and half a pixel for rounding; these faces kern digits only closer.
-qreal LarguraSemMoldar(const TabelaDeAvancos &avancos, const QString &texto)
+// The box's palette with every colour group its current one, for a line edit that is never
+// shown and so would paint with its active colours.
+QPalette PaletaDoGrupoAtual(const QPalette &paleta)
 {
-    qreal soma = 0.5;
-    for (const QChar c : texto)
-        soma += avancos.Avanco(c);
-    return soma;
+    QPalette atual;
+    for (int papel = 0; papel < QPalette::NColorRoles; ++papel) {
+        const auto p = QPalette::ColorRole(papel);
+        atual.setBrush(QPalette::All, p, paleta.brush(p));
+    }
+    return atual;
 }
 
 } // namespace
@@ -56,18 +57,23 @@ QString CaixaResultado::TextoVisivel() const
     return QFontMetrics(font()).elidedText(text(), Qt::ElideRight, larguraUtil);
 }
 
+// As QLineEdit measures a text, in whole pixels.
+bool CaixaResultado::Cabe(const QFontMetricsF &medidas, const QString &texto) const
+{
+    return qRound(medidas.horizontalAdvance(texto)) <= larguraUtil;
+}
+
 // The largest size, from the base font's down in quarter points, at which the text fits.
 CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 {
     const qreal tamanhoBase = fonteBase.pointSizeF();
-    if (LarguraSemMoldar(*avancosBase, texto) <= larguraUtil
-        || QFontMetrics(fonteBase).horizontalAdvance(texto) <= larguraUtil)
+    if (Cabe(medidasBase, texto))
         return {tamanhoBase, true};
     QFont ajustada = fonteBase;
     for (qreal tamanho = tamanhoBase; tamanho > menorTamanho;) {
         tamanho = std::max(menorTamanho, tamanho - 0.25);
         ajustada.setPointSizeF(tamanho);
-        if (QFontMetrics(ajustada).horizontalAdvance(texto) <= larguraUtil)
+        if (Cabe(QFontMetricsF(ajustada), texto))
             return {tamanho, true};
     }
     return {std::min(tamanhoBase, menorTamanho), false};
@@ -75,8 +81,6 @@ CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 
 bool CaixaResultado::AplicarAjuste(const QString &texto)
 {
-    if (!avancosBase)
-        avancosBase.emplace(medidasBase, locale());
     const Ajuste ajuste = MedirAjuste(texto);
     // Most results keep the size of the one before: no font to build and compare.
     if (ajuste.tamanho == fonteAplicada.pointSizeF())
@@ -93,25 +97,14 @@ bool CaixaResultado::AplicarAjuste(const QString &texto)
     return ajuste.cabe;
 }
 
-// Where the line edit lays out its text: the style's contents rectangle less the text margins.
-QRect CaixaResultado::Conteudo(const QStyleOptionFrame &opcao) const
-{
-    return style()
-        ->subElementRect(QStyle::SE_LineEditContents, &opcao, this)
-        .marginsRemoved(textMargins());
-}
-
 void CaixaResultado::MedirLargura()
 {
     QStyleOptionFrame opcao;
     initStyleOption(&opcao);
-    larguraUtil = Conteudo(opcao).width() - 2 * margemHorizontal - folgaDoTexto;
-}
-
-void CaixaResultado::MedirFonte()
-{
-    medidasBase = QFontMetricsF(fonteBase);
-    avancosBase.reset();
+    const QRect conteudo = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &opcao, this)
+                               .marginsRemoved(textMargins());
+    larguraUtil = conteudo.width() - 2 * margemHorizontal - folgaDoTexto;
 }
 
 void CaixaResultado::Reajustar()
@@ -132,55 +125,45 @@ void CaixaResultado::AssinalarCorte(bool cabe)
         cortado = !cabe;
         update();
     }
-    // Qt's own layout, which places clicks and drags, then starts where the drawing does; a
+    // Qt's own layout, which places clicks and drags, then starts at the digits drawn; a
     // selection the user made outlives a refit.
     if (cortado && !hasSelectedText())
         setCursorPosition(0);
 }
 
-// As QLineEdit draws a text that fits, flush right: the style's panel, then the text in the
-// contents rectangle. A selection is shown on the characters drawn, and on the ellipsis when it
-// takes any of those it stands for.
+// QLineEdit only scrolls a text too wide for it. Over the text it drew, a line edit that holds
+// the visible string draws that, flush right as it fits; a selection shows on the characters
+// drawn, and on the ellipsis when it takes any of those it stands for.
 void CaixaResultado::PintarCortado()
 {
-    QPainter pintor(this);
-    QStyleOptionFrame opcao;
-    initStyleOption(&opcao);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &opcao, &pintor, this);
-    const QRect conteudo = Conteudo(opcao);
-    pintor.setClipRect(conteudo);
-
     const QString visivel = TextoVisivel();
-    QTextLayout leiaute(visivel, font());
-    QTextOption opcaoTexto;
-    opcaoTexto.setTextDirection(Qt::LayoutDirectionAuto);
-    opcaoTexto.setFlags(QTextOption::IncludeTrailingSpaces);
-    leiaute.setTextOption(opcaoTexto);
-    leiaute.beginLayout();
-    const QTextLine linha = leiaute.createLine();
-    leiaute.endLayout();
-
-    const QFontMetrics medidas = fontMetrics();
-    const int larguraUsada = qRound(linha.naturalTextWidth()) + 1;
-    const int topo = conteudo.y() + (conteudo.height() - medidas.height() + 1) / 2;
-    const QPoint origem(conteudo.right() - margemHorizontal - larguraUsada,
-        topo - (qRound(linha.ascent()) - medidas.ascent()));
-
-    QList<QTextLayout::FormatRange> selecao;
+    QLineEdit comoLinha(visivel);
+    comoLinha.setScreen(screen());
+    if (comoLinha.style() != style())
+        comoLinha.setStyle(style());
+    // All of it, since this line edit has no parent to inherit the rest from.
+    QFont fonte = font();
+    fonte.setResolveMask(QFont::AllPropertiesResolved);
+    comoLinha.setFont(fonte);
+    comoLinha.setPalette(PaletaDoGrupoAtual(palette()));
+    comoLinha.setLayoutDirection(layoutDirection());
+    comoLinha.setAlignment(alignment());
+    comoLinha.setTextMargins(textMargins());
+    comoLinha.setReadOnly(true);
+    comoLinha.resize(size());
     if (hasSelectedText()) {
         const qsizetype mostrados
             = visivel.endsWith(reticencias) ? visivel.size() - 1 : visivel.size();
         const qsizetype inicio = std::min<qsizetype>(selectionStart(), mostrados);
         const qsizetype fim = selectionEnd() > mostrados ? visivel.size() : selectionEnd();
-        QTextLayout::FormatRange faixa;
-        faixa.start = int(inicio);
-        faixa.length = int(fim - inicio);
-        faixa.format.setBackground(palette().brush(QPalette::Highlight));
-        faixa.format.setForeground(palette().brush(QPalette::HighlightedText));
-        selecao.append(faixa);
+        comoLinha.setSelection(int(inicio), int(fim - inicio));
     }
-    pintor.setPen(palette().text().color());
-    leiaute.draw(&pintor, origem, selecao, conteudo);
+
+    QStyleOptionFrame opcao;
+    initStyleOption(&opcao);
+    const QRect conteudo = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this);
+    QPainter pintor(this);
+    comoLinha.render(&pintor, conteudo.topLeft(), QRegion(conteudo), {});
 }
 
 void CaixaResultado::changeEvent(QEvent *evento)
@@ -197,15 +180,12 @@ void CaixaResultado::changeEvent(QEvent *evento)
         } else {
             return;
         }
-        MedirFonte();
+        medidasBase = QFontMetricsF(fonteBase);
         MedirLargura();
         Reajustar();
     } else if (evento->type() == QEvent::StyleChange) {
         MedirLargura();
         Reajustar();
-    } else if (evento->type() == QEvent::LocaleChange) {
-        // Only which characters the table holds; the window writes its results again.
-        avancosBase.reset();
     }
 }
 
@@ -216,10 +196,10 @@ void CaixaResultado::resizeEvent(QResizeEvent *evento)
     Reajustar();
 }
 
+// The frame and its state are the box's own; only a cut text is drawn again over it.
 void CaixaResultado::paintEvent(QPaintEvent *evento)
 {
+    QLineEdit::paintEvent(evento);
     if (cortado)
         PintarCortado();
-    else
-        QLineEdit::paintEvent(evento);
 }

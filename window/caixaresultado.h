@@ -2,23 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "avancos.h"
-
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineEdit>
-
-#include <optional>
-
-class QStyleOptionFrame;
 
 // A read-only result box that shows its text whole: a text wider than the box is drawn smaller,
 // in quarter points down to 6 pt, so that its sign and leading digits never scroll out of sight.
 // A text too long even then shows its leading digits and an ellipsis, and whole in its tooltip;
 // selecting and copying still take the whole text.
 // The font it is given (setFont) is its base font, the size it returns to when a text fits.
-// What fitting reads (the usable width, the base font's metrics and its advances) is measured
-// again only when it can have changed: a new size, style, font, screen density or locale.
+// The width its text may take is measured again only when it can have changed: a new size,
+// style, font or screen density.
 class CaixaResultado : public QLineEdit
 {
     Q_OBJECT
@@ -48,19 +42,15 @@ private:
     };
 
     Ajuste MedirAjuste(const QString &texto) const;
+    bool Cabe(const QFontMetricsF &medidas, const QString &texto) const;
     bool AplicarAjuste(const QString &texto);
-    QRect Conteudo(const QStyleOptionFrame &opcao) const;
     void MedirLargura();
-    void MedirFonte();
     void Reajustar();
     void AssinalarCorte(bool cabe);
     void PintarCortado();
 
     QFont fonteBase;
     QFontMetricsF medidasBase;
-    // Built at the first text after a change of font or locale: a box is given its font after
-    // it is made, and no result shows at start.
-    std::optional<TabelaDeAvancos> avancosBase;
     QFont fonteAplicada;
     int larguraUtil = 0;
     bool ajustando = false;
