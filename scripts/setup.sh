@@ -19,6 +19,7 @@ packages_fonts=( # run, screenshot, bench, test
     fonts-dejavu-core # the face of the figure
 )
 packages_displays=(xvfb xauth) # real-window tests; screenshot, bench, test
+packages_desktop_fonts=(fonts-noto-core) # a typical desktop's fonts, for one real-window run: test
 packages_desktops=(qt6ct) # a desktop's colour scheme and font, for the look: screenshot, test
 packages_window_manager=(openbox x11-utils xdotool) # openbox, xprop, typed keys: test
 packages_wayland=(weston qt6-wayland) # a compositor and Qt's wayland platform: test

@@ -167,7 +167,8 @@ void TstCaixaResultado::maiorQuartoQueCabe()
 
 // At every width around where a result stops fitting, in each locale's digits and signs, the
 // box keeps the full size exactly when the font's own measure of the text fits; also where the
-// box's face lacks the digits (Marathi's) and Qt draws them in another.
+// box's face lacks the digits (Marathi's), which Qt draws from another face, or as missing
+// glyphs where no face has them.
 void TstCaixaResultado::tamanhoPlenoSoQuandoCabe_data()
 {
     QTest::addColumn<QLocale>("locale");
