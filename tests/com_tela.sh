@@ -65,7 +65,16 @@ start_weston()
     pids+=($!)
     wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" \
         || { cat "$work/weston.log"; echo "weston did not start"; exit 1; }
-    export QT_QPA_PLATFORM=wayland
+    qt_on_wayland
+}
+
+# Qt 6.4 draws a window's title bar on Wayland only once its EGL integration is loaded, which
+# loads Mesa's driver. llvmpipe leaks a buffer as it starts and is unloaded before
+# LeakSanitizer reports, so no suppression can name it; nothing here draws with GL, so Mesa's
+# plain software rasteriser serves, on any machine.
+qt_on_wayland()
+{
+    export QT_QPA_PLATFORM=wayland LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=softpipe
 }
 
 openbox_runs()
