@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: whole processes of the program against a bare window with its ten line edits, run
-// alternately, timed from exec to the first event after their first paint was flushed (which
-// each reports through a pipe) and to their exit; medians of each figure and of the peak
-// resident memory of each child, and of their ratios round by round, in groups of rounds, so
-// that the spread between groups shows.
+// Start-up: whole processes of the program, of its floor (the same window with stock Qt) and of
+// one empty window, run in turn, timed from exec to the first event after their first paint was
+// flushed (which each reports through a pipe) and to their exit; medians of each figure and of
+// the peak resident memory of each child, and of the program's ratios to the others round by
+// round, in groups of rounds, so that the spread between groups shows.
 //
-//     bench_arranque PROGRAM FLOOR [RUNS [GROUPS]]
+//     bench_arranque PROGRAM FLOOR EMPTY [RUNS [GROUPS]]
 
 #include "tabela.h"
 
@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -82,22 +83,30 @@ double Mediana(std::vector<double> valores)
     return n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
 }
 
-// One figure of every round: the program's, the floor's and their ratio.
+// One figure of every round: the program's, the floor's, the empty window's and the program's
+// ratios to the two.
 struct Serie
 {
-    std::vector<double> programa, piso, razao;
+    std::vector<double> programa, piso, vazia, razao, razaoVazia;
 
-    void Juntar(double p, double f)
+    void Juntar(double p, double f, double v)
     {
         programa.push_back(p);
         piso.push_back(f);
+        vazia.push_back(v);
         razao.push_back(p / f);
+        razaoVazia.push_back(p / v);
     }
     Linha Resumo(const std::string &nome, double escala, const std::string &unidade,
         std::optional<double> meta) const
     {
         return {nome, Mediana(programa) / escala, Mediana(piso) / escala, Mediana(razao), unidade,
             meta};
+    }
+    Linha ResumoVazia(const std::string &nome, double escala, const std::string &unidade) const
+    {
+        return {nome, Mediana(programa) / escala, Mediana(vazia) / escala, Mediana(razaoVazia),
+            unidade, std::nullopt};
     }
 };
 
@@ -106,21 +115,22 @@ struct Grupo
     Serie pintura, saida, memoria;
 };
 
-Grupo Medir(const char *programa, const char *piso, int rodadas)
+// One group of rounds; every round also joins todos.
+Grupo Medir(const std::array<const char *, 3> &caminhos, int rodadas, Grupo &todos)
 {
     Grupo g;
     for (int i = 0; i < rodadas; ++i) {
-        // Alternate which goes first, so neither always runs on the other's heels.
-        const bool programaPrimeiro = i % 2 == 0;
-        Execucao p{}, f{};
-        if (programaPrimeiro)
-            p = Executar(programa);
-        f = Executar(piso);
-        if (!programaPrimeiro)
-            p = Executar(programa);
-        g.pintura.Juntar(p.msPintura, f.msPintura);
-        g.saida.Juntar(p.msSaida, f.msSaida);
-        g.memoria.Juntar(p.kib, f.kib);
+        // Each takes its turn first, so none always runs on another's heels.
+        std::array<Execucao, 3> e{};
+        for (std::size_t k = 0; k < e.size(); ++k) {
+            const std::size_t quem = (k + std::size_t(i)) % e.size();
+            e[quem] = Executar(caminhos[quem]);
+        }
+        for (Grupo *grupo : {&g, &todos}) {
+            grupo->pintura.Juntar(e[0].msPintura, e[1].msPintura, e[2].msPintura);
+            grupo->saida.Juntar(e[0].msSaida, e[1].msSaida, e[2].msSaida);
+            grupo->memoria.Juntar(e[0].kib, e[1].kib, e[2].kib);
+        }
     }
     return g;
 }
@@ -129,30 +139,32 @@ Grupo Medir(const char *programa, const char *piso, int rodadas)
 
 int main(int argc, char *argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM FLOOR [RUNS [GROUPS]]\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s PROGRAM FLOOR EMPTY [RUNS [GROUPS]]\n", argv[0]);
         return 2;
     }
-    const int rodadas = std::max(1, argc > 3 ? std::atoi(argv[3]) : 30);
-    const int grupos = std::max(1, argc > 4 ? std::atoi(argv[4]) : 2);
+    const std::array<const char *, 3> caminhos{argv[1], argv[2], argv[3]};
+    const int rodadas = std::max(1, argc > 4 ? std::atoi(argv[4]) : 30);
+    const int grupos = std::max(1, argc > 5 ? std::atoi(argv[5]) : 2);
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("VIGA_FD_PINTURA", std::to_string(descritorDoFilho).c_str(), 1);
 
     // Warm the page cache and the font cache before counting.
-    for (int i = 0; i < 2; ++i) {
-        Executar(argv[1]);
-        Executar(argv[2]);
-    }
+    for (int i = 0; i < 2; ++i)
+        for (const char *caminho : caminhos)
+            Executar(caminho);
     std::vector<Grupo> medidos(static_cast<std::size_t>(grupos));
+    Grupo todos;
     for (Grupo &grupo : medidos)
-        grupo = Medir(argv[1], argv[2], rodadas);
+        grupo = Medir(caminhos, rodadas, todos);
 
-    std::printf("Start-up: %d groups of %d runs each, run alternately, platform %s; medians, the "
-                "ratio the median\nof each round's ratio. First paint: exec to the first event "
-                "after the first paint was flushed.\nFloor: a bare window with the program's ten "
-                "line edits.\n\n",
-        grupos, rodadas, std::getenv("QT_QPA_PLATFORM"));
+    std::printf("Start-up on platform %s: %d groups of %d rounds, each round running the program, "
+                "the floor\nand an empty window in turn; medians, the ratio the median of each "
+                "round's ratio. First paint:\nexec to the first event after the first paint was "
+                "flushed. Floor: the same form, palette, fonts,\nfigure and icon with stock Qt "
+                "widgets and none of the program's work.\n\n",
+        std::getenv("QT_QPA_PLATFORM"), grupos, rodadas);
     ImprimirCabecalho();
     const auto emGrupos = [&medidos](Serie Grupo::*serie, const std::string &nome, double escala,
                               const std::string &unidade, std::optional<double> meta) {
@@ -161,8 +173,13 @@ int main(int argc, char *argv[])
                 (medidos[i].*serie)
                     .Resumo(nome + ", group " + std::to_string(i + 1), escala, unidade, meta));
     };
-    emGrupos(&Grupo::pintura, "start-up to first paint", 1, "ms", 1.15);
+    emGrupos(&Grupo::pintura, "start-up to first paint", 1, "ms", 1.05);
     emGrupos(&Grupo::saida, "start-up to first paint and exit", 1, "ms", std::nullopt);
-    emGrupos(&Grupo::memoria, "peak resident memory", 1024, "MiB", 1.08);
+    emGrupos(&Grupo::memoria, "peak resident memory", 1024, "MiB", 1.03);
+
+    std::printf("\nThe same, all groups together, against one empty QWidget (information):\n");
+    ImprimirLinha(todos.pintura.ResumoVazia("start-up to first paint", 1, "ms"));
+    ImprimirLinha(todos.saida.ResumoVazia("start-up to first paint and exit", 1, "ms"));
+    ImprimirLinha(todos.memoria.ResumoVazia("peak resident memory", 1024, "MiB"));
     return 0;
 }

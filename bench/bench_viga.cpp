@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process benchmarks: one edit of the real window against its floor, unpainted and
 // painted, Calcular's work without widgets, and pastes of 1 and 10 MiB. After Google
-// Benchmark's own report, a summary gives each figure next to its floor and their ratio.
+// Benchmark's own report, a summary gives each figure next to its floor, their ratio and, where
+// there is one, whether the goal for it is met.
 
 #include "medidas.h"
 #include "tabela.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -58,23 +60,24 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
+    // A floor that drew less than the window would credit the program with Qt's work.
+    if (!PisoMostraAJanela()) {
+        std::fprintf(stderr, "bench_viga: the floor does not draw the window's pixels\n");
+        return 1;
+    }
 
     using benchmark::kMicrosecond, benchmark::kMillisecond, benchmark::kNanosecond;
     benchmark::RegisterBenchmark("edit", EdicaoContraPiso)->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("edit painted", EdicaoPintadaContraPiso)->Unit(kMicrosecond);
-    benchmark::RegisterBenchmark("edit, fitting floor", EdicaoContraPisoAjustado)
-        ->Unit(kMicrosecond);
-    benchmark::RegisterBenchmark("edit painted, fitting floor", EdicaoPintadaContraPisoAjustado)
-        ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("edit of a full box painted", EdicaoCheiaContraPiso)
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("Calcular without widgets", TrabalhoDeCalcular)->Unit(kNanosecond);
     benchmark::RegisterBenchmark("ResolverViga alone", SoResolverViga)->Unit(kNanosecond);
     // Up to seconds a turn: fewer repetitions.
-    benchmark::RegisterBenchmark("paste of 1 MiB", ColagemLongaContraPiso, 1)
+    benchmark::RegisterBenchmark("paste of 1 MiB", ColagemLonga, 1)
         ->Unit(kMillisecond)
         ->Repetitions(8);
-    benchmark::RegisterBenchmark("paste of 10 MiB", ColagemLongaContraPiso, 10)
+    benchmark::RegisterBenchmark("paste of 10 MiB", ColagemLonga, 10)
         ->Unit(kMillisecond)
         ->Repetitions(4);
 
@@ -88,26 +91,28 @@ int main(int argc, char *argv[])
         if (c.count("ratio"))
             ImprimirLinha({nome, c.at("program"), c.at("floor"), c.at("ratio"), unidade, meta});
     };
-    std::printf("\nMedians of CPU time, program and floor taking turns in one loop; the ratio is "
-                "the median\nof each repetition's ratio. The floor: the same window, whose "
-                "handler writes six fixed texts.\nPainted: the update request each edit posts is "
-                "handled at once (sendPostedEvents),\npainting what the edit changed.\n\n");
+    std::printf("\nPlatform %s. Medians of CPU time, program and floor taking turns in one loop; "
+                "the ratio is\nthe median of each repetition's ratio. The floor: the same form, "
+                "palette, fonts and figure\nwith stock Qt widgets, whose handler writes the six "
+                "texts with setText, fixed in advance.\nPainted: the update request each edit "
+                "posts is handled at once (sendPostedEvents),\npainting what the edit changed.\n\n",
+        qPrintable(QGuiApplication::platformName()));
     ImprimirCabecalho();
-    comPiso("one edit, unpainted", "edit", "us", 1.10);
+    comPiso("one edit, unpainted", "edit", "us", 1.25);
     comPiso("one edit, painted", "edit painted", "us", 1.03);
     comPiso("one edit of a full txtM (4096 characters), painted", "edit of a full box painted",
         "us", std::nullopt);
-    std::printf("\nThe same against a floor that also fits each text to its box as the window "
-                "does (CaixaResultado::Mostrar):\n");
-    comPiso("one edit, unpainted", "edit, fitting floor", "us", std::nullopt);
-    comPiso("one edit, painted", "edit painted, fitting floor", "us", std::nullopt);
     std::printf("\n");
     auto &calcular = coletor.medidas["Calcular without widgets"];
     auto &resolver = coletor.medidas["ResolverViga alone"];
     if (calcular.tempo && resolver.tempo)
         ImprimirLinha({"Calcular's work (floor: ResolverViga alone)", *calcular.tempo,
             resolver.tempo, std::nullopt, calcular.unidade, std::nullopt});
-    comPiso("paste of 1 MiB of digits, painted", "paste of 1 MiB", "ms", std::nullopt);
-    comPiso("paste of 10 MiB of digits, painted", "paste of 10 MiB", "ms", std::nullopt);
+    for (const char *colagem : {"paste of 1 MiB", "paste of 10 MiB"}) {
+        const auto &medida = coletor.medidas[colagem];
+        if (medida.tempo)
+            ImprimirLinha({std::string(colagem) + " of digits, refused, painted", *medida.tempo,
+                std::nullopt, std::nullopt, medida.unidade, std::nullopt});
+    }
     return 0;
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "janela_medida.h"
 
-#include "caixaresultado.h"
+#include "frmprincipal.h"
+#include "janela_piso.h"
 #include "limite.h"
 #include "numeros.h"
 #include "viga.h"
@@ -10,7 +11,6 @@
 #include <QApplication>
 #include <QTest>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,20 +38,22 @@ public:
 
 } // namespace
 
-JanelaMedida::JanelaMedida(Papel papel) : papel(papel)
+JanelaMedida::JanelaMedida(Papel papel)
 {
-    janela.show();
-    if (!QTest::qWaitForWindowExposed(&janela))
+    if (papel == Papel::Programa)
+        janela = std::make_unique<frmPrincipal>();
+    else
+        janela = std::make_unique<JanelaPiso>();
+    janela->show();
+    if (!QTest::qWaitForWindowExposed(janela.get()))
         Falhar("the window was never exposed");
 
     txtM = caixa("txtM");
     const char *nomes[] = {"txtVa", "txtVb", "txtRa", "txtRb", "txtMa", "txtMb"};
     for (std::size_t i = 0; i < saidas.size(); ++i)
-        saidas[i] = janela.findChild<CaixaResultado *>(nomes[i]);
-    if (std::find(saidas.begin(), saidas.end(), nullptr) != saidas.end())
-        Falhar("a result box is missing");
+        saidas[i] = caixa(nomes[i]);
 
-    const QLocale formato = janela.locale();
+    const QLocale formato = janela->locale();
     for (std::size_t k = 0; k < esperadas.size(); ++k) {
         const float M = *LerNumero(textosDeM[k], QLocale::c());
         const ResultadoViga r = *ResolverViga({2, 3, 10, M});
@@ -60,15 +62,10 @@ JanelaMedida::JanelaMedida(Papel papel) : papel(papel)
             FormatarSaida(r.Mb, formato)};
     }
 
-    if (papel != Papel::Programa) {
-        for (const char *nome : {"txta", "txtb", "txtP", "txtM"}) {
-            QLineEdit *entrada = caixa(nome);
-            if (!QObject::disconnect(entrada, &QLineEdit::textChanged, &janela, nullptr))
-                Falhar("the window's own handler was not where the floor looks for it");
+    if (papel == Papel::Piso)
+        for (const char *nome : {"txta", "txtb", "txtP", "txtM"})
             QObject::connect(
-                entrada, &QLineEdit::textChanged, &janela, [this] { EscreverFixos(); });
-        }
-    }
+                caixa(nome), &QLineEdit::textChanged, janela.get(), [this] { EscreverFixos(); });
 
     caixa("txta")->setText("2");
     caixa("txtb")->setText("3");
@@ -84,7 +81,7 @@ JanelaMedida::JanelaMedida(Papel papel) : papel(papel)
 
 QLineEdit *JanelaMedida::caixa(const char *nome) const
 {
-    auto *encontrada = janela.findChild<QLineEdit *>(nome);
+    auto *encontrada = janela->findChild<QLineEdit *>(nome);
     if (!encontrada)
         Falhar("a line edit is missing");
     return encontrada;
@@ -108,12 +105,8 @@ void JanelaMedida::EditarCheio()
 
 void JanelaMedida::EscreverFixos()
 {
-    for (std::size_t i = 0; i < saidas.size(); ++i) {
-        if (papel == Papel::PisoAjustado)
-            saidas[i]->Mostrar(esperadas[vez][i]);
-        else
-            saidas[i]->setText(esperadas[vez][i]);
-    }
+    for (std::size_t i = 0; i < saidas.size(); ++i)
+        saidas[i]->setText(esperadas[vez][i]);
 }
 
 bool JanelaMedida::SaidasCertas() const
@@ -139,4 +132,11 @@ int JanelaMedida::PinturasDeUmaEdicao()
     for (QLineEdit *saida : saidas)
         saida->removeEventFilter(&contador);
     return contador.pinturas;
+}
+
+QImage JanelaMedida::Imagem()
+{
+    if (QWidget *focada = janela->focusWidget())
+        focada->clearFocus();
+    return janela->grab().toImage();
 }

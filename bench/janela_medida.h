@@ -2,30 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "frmprincipal.h"
-
+#include <QImage>
 #include <QLineEdit>
 #include <QString>
+#include <QWidget>
 
 #include <array>
+#include <memory>
 
-// A shown frmPrincipal holding a = 2, b = 3 and P = 10, whose M each edit turns from 5 to -5
-// and back, so that every edit changes all six results. As a floor, the four inputs are
-// rewired from the window's own handler to one that only writes the six texts the window
-// would write, fixed in advance: the same widgets, looks and texts, none of the program's work.
-class CaixaResultado;
-
+// A shown window holding a = 2, b = 3 and P = 10, whose M each edit turns from 5 to -5 and
+// back, so that every edit changes all six results: the program's frmPrincipal, or its floor,
+// JanelaPiso, whose four inputs are wired to a handler that only writes, with setText, the six
+// texts the program would write, fixed in advance.
 class JanelaMedida
 {
 public:
-    enum class Papel {
-        Programa,
-        // Writes the fixed texts with setText.
-        Piso,
-        // Writes them as the window does, each fitted to its box (CaixaResultado), so only
-        // reading, computing and formatting are left out.
-        PisoAjustado,
-    };
+    enum class Papel { Programa, Piso };
 
     explicit JanelaMedida(Papel papel);
 
@@ -40,16 +32,17 @@ public:
     static void Pintar();
     // Counts the paint events of the six outputs during one edit and its paint.
     int PinturasDeUmaEdicao();
+    // The window as drawn, with no box focused.
+    QImage Imagem();
 
     QLineEdit *caixa(const char *nome) const;
 
 private:
     void EscreverFixos();
 
-    frmPrincipal janela;
-    Papel papel;
+    std::unique_ptr<QWidget> janela;
     QLineEdit *txtM;
-    std::array<CaixaResultado *, 6> saidas;
+    std::array<QLineEdit *, 6> saidas;
     // For M = 5 and M = -5: Va, Vb, A, B, Ma, Mb, as written in that order.
     std::array<std::array<QString, 6>, 2> esperadas;
     int vez = 0;

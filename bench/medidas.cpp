@@ -48,9 +48,9 @@ void PorTurnos(benchmark::State &estado, double nsPorUnidade, const std::functio
     estado.counters["ratio"] = nsPrograma / nsPiso;
 }
 
-void Edicao(benchmark::State &estado, Papel papelDoPiso, bool pintar)
+void Edicao(benchmark::State &estado, bool pintar)
 {
-    JanelaMedida programa(Papel::Programa), piso(papelDoPiso);
+    JanelaMedida programa(Papel::Programa), piso(Papel::Piso);
     for (JanelaMedida *janela : {&programa, &piso})
         if (pintar && janela->PinturasDeUmaEdicao() < 6) {
             estado.SkipWithError("an edit did not repaint the six outputs");
@@ -72,22 +72,20 @@ void Edicao(benchmark::State &estado, Papel papelDoPiso, bool pintar)
 
 void EdicaoContraPiso(benchmark::State &estado)
 {
-    Edicao(estado, Papel::Piso, false);
+    Edicao(estado, false);
 }
 
 void EdicaoPintadaContraPiso(benchmark::State &estado)
 {
-    Edicao(estado, Papel::Piso, true);
+    Edicao(estado, true);
 }
 
-void EdicaoContraPisoAjustado(benchmark::State &estado)
+bool PisoMostraAJanela()
 {
-    Edicao(estado, Papel::PisoAjustado, false);
-}
-
-void EdicaoPintadaContraPisoAjustado(benchmark::State &estado)
-{
-    Edicao(estado, Papel::PisoAjustado, true);
+    JanelaMedida programa(Papel::Programa), piso(Papel::Piso);
+    programa.Editar();
+    piso.Editar();
+    return programa.Imagem() == piso.Imagem();
 }
 
 // An edit of txtM holding as many characters as an input may, painted: the box lays out and
@@ -108,26 +106,24 @@ void EdicaoCheiaContraPiso(benchmark::State &estado)
 
 // Some mebibytes of digits pasted over txtM, the other three holding numbers, and painted: far
 // past the inputs' length limit, so the box refuses the paste and the outputs stay. Two texts
-// take turns, as a box that took them would change every time.
-void ColagemLongaContraPiso(benchmark::State &estado, int mebibytes)
+// take turns, as a box that took them would change every time. The program alone: the floor's
+// stock box would take the paste.
+void ColagemLonga(benchmark::State &estado, int mebibytes)
 {
-    JanelaMedida programa(Papel::Programa), piso(Papel::Piso);
-    const QString antes = programa.caixa("txtM")->text();
+    JanelaMedida programa(Papel::Programa);
+    QLineEdit *txtM = programa.caixa("txtM");
+    const QString antes = txtM->text();
     const qsizetype tamanho = qsizetype(mebibytes) << 20;
     const std::array<QString, 2> textos{QString(tamanho, '7'), QString(tamanho, '8')};
-    const auto colar = [&textos](JanelaMedida &janela) {
-        return [&janela, &textos, vez = 0]() mutable {
-            QApplication::clipboard()->setText(textos[vez ^= 1]);
-            QLineEdit *txtM = janela.caixa("txtM");
-            txtM->selectAll();
-            txtM->paste();
-            JanelaMedida::Pintar();
-        };
-    };
-    PorTurnos(estado, 1e6, colar(programa), colar(piso));
-    for (JanelaMedida *janela : {&programa, &piso})
-        if (janela->caixa("txtM")->text() != antes || !janela->SaidasCertas())
-            estado.SkipWithError("the paste was not refused, or changed the outputs");
+    int vez = 0;
+    for (auto _ : estado) {
+        QApplication::clipboard()->setText(textos[vez ^= 1]);
+        txtM->selectAll();
+        txtM->paste();
+        JanelaMedida::Pintar();
+    }
+    if (txtM->text() != antes || !programa.SaidasCertas())
+        estado.SkipWithError("the paste was not refused, or changed the outputs");
 }
 
 // What Calcular does between the widgets: read four texts, solve, write six texts.

@@ -8,10 +8,11 @@
 // report their means as the counters "program" and "floor" and their ratio as "ratio".
 void EdicaoContraPiso(benchmark::State &estado);
 void EdicaoPintadaContraPiso(benchmark::State &estado);
-void EdicaoContraPisoAjustado(benchmark::State &estado);
-void EdicaoPintadaContraPisoAjustado(benchmark::State &estado);
 void EdicaoCheiaContraPiso(benchmark::State &estado);
-void ColagemLongaContraPiso(benchmark::State &estado, int mebibytes);
 
+// Whether the floor draws the same pixels as the program's window after the same edit.
+bool PisoMostraAJanela();
+
+void ColagemLonga(benchmark::State &estado, int mebibytes);
 void TrabalhoDeCalcular(benchmark::State &estado);
 void SoResolverViga(benchmark::State &estado);

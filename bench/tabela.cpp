@@ -17,7 +17,7 @@ std::string Valor(double valor, const std::string &unidade)
 
 void ImprimirCabecalho()
 {
-    std::printf("%-44s %14s %14s %7s  %s\n", "figure", "program", "floor", "ratio", "goal");
+    std::printf("%-52s %14s %14s %7s  %s\n", "figure", "program", "floor", "ratio", "goal");
 }
 
 void ImprimirLinha(const Linha &linha)
@@ -34,7 +34,7 @@ void ImprimirLinha(const Linha &linha)
             meta = texto;
         }
     }
-    std::printf("%-44s %14s %14s %7s  %s\n", linha.nome.c_str(),
+    std::printf("%-52s %14s %14s %7s  %s\n", linha.nome.c_str(),
         Valor(linha.programa, linha.unidade).c_str(),
         linha.piso ? Valor(*linha.piso, linha.unidade).c_str() : "-", razao.c_str(), meta.c_str());
     std::fflush(stdout);
