@@ -28,6 +28,8 @@ packages_desktop_checks=(desktop-file-utils appstream) # installed entries' vali
 packages_package=(dpkg-dev file) # the Debian package's build flags and dependencies: package, test
 packages_package_checks=( # test
     lintian
+    devscripts         # hardening-check, on the installed program
+    diffoscope-minimal # what differs between two builds that should be the same
     python3-xlib # finds the program's window, reads its icon, closes it
 )
 packages_accessibility=( # test

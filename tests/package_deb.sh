@@ -4,9 +4,15 @@
 # The Debian package, in two steps that CTest runs in order:
 #   build SOURCE_DIR WORK_DIR  builds the package into WORK_DIR and checks it with lintian
 #   check SOURCE_DIR WORK_DIR WINDOW_ICON_SIDES
-#                              installs that package on this machine, opens the installed
-#                              program under Xvfb, finds its window by title, closes it, and
-#                              removes the package again, also when a step fails
+#                              installs that package on this machine, checks that the installed
+#                              program kept Debian's hardening, opens it under Xvfb, finds its
+#                              window by title, closes it, and removes the package again, also
+#                              when a step fails
+# and one apart:
+#   reproducible SOURCE_DIR WORK_DIR
+#                              clones the source's commit into two folders of WORK_DIR, one
+#                              after the other, builds the package in each, and compares them,
+#                              printing their difference (diffoscope) when they are not equal
 # A package left installed by an earlier run is replaced (dpkg -i reinstalls it). Installing
 # needs root, or sudo without a password; without either the check is skipped (exit 77).
 set -euo pipefail
@@ -32,8 +38,30 @@ if [ "$mode" = build ]; then
     fi
     exit 0
 fi
+if [ "$mode" = reproducible ]; then
+    commit=$(git -C "$source_dir" rev-parse HEAD)
+    echo "building commit $commit twice (what is not committed is not in it)"
+    rm -rf "$work_dir"
+    debs=()
+    # Other names at other depths, each cloned when the build before it is over, so that
+    # neither the paths nor the files' dates are the same.
+    for clone in one/viga-biapoiada second/clone/viga; do
+        git clone -q --no-checkout "$source_dir" "$work_dir/$clone"
+        git -C "$work_dir/$clone" checkout -q "$commit"
+        debs+=("$("$work_dir/$clone/scripts/package")")
+    done
+    sha256sum "${debs[@]}"
+    if ! cmp -s "${debs[@]}"; then
+        echo "the two packages differ:"
+        diffoscope "${debs[@]}" || true
+        exit 1
+    fi
+    echo "the two packages are identical"
+    exit 0
+fi
 [ "$mode" = check ] && [ -n "$icon_sides" ] \
-    || { echo "usage: $0 build SOURCE_DIR WORK_DIR | check SOURCE_DIR WORK_DIR WINDOW_ICON_SIDES" >&2; exit 2; }
+    || { echo "usage: $0 build SOURCE_DIR WORK_DIR | check SOURCE_DIR WORK_DIR WINDOW_ICON_SIDES" \
+        "| reproducible SOURCE_DIR WORK_DIR" >&2; exit 2; }
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
@@ -57,6 +85,13 @@ flock -w 900 9 || { echo "another run has held the package lock for 15 minutes";
 trap '"${as_root[@]}" dpkg --purge "$package" >/dev/null || true' EXIT
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive dpkg -i "$deb"
 installed
+hardening=$(hardening-check /usr/bin/$package) || true
+echo "$hardening"
+for property in "Position Independent Executable" "Stack protected" "Read-only relocations" \
+    "Immediate binding"; do
+    grep -qxF " $property: yes" <<<"$hardening" \
+        || { echo "hardening-check does not say yes to: $property"; exit 1; }
+done
 desktop-file-validate /usr/share/applications/$id.desktop
 appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
 
