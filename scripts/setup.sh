@@ -38,6 +38,7 @@ packages_accessibility=( # test
 )
 packages_fuzz=(clang-14 libclang-rt-14-dev) # libFuzzer, the sanitizers' runtime: fuzz, test
 packages_bench=(libbenchmark-dev)           # bench, lint, test
+packages_callgrind=(valgrind)               # instruction counts: bench, test
 packages_icons=(librsvg2-bin)               # icons
 
 install_missing()
