@@ -12,6 +12,7 @@
 # the suite needs it.
 packages_build=( # the compiler, CMake and Qt: all that build
     cmake make g++ qt6-base-dev
+    qt6-tools-dev qt6-l10n-tools # qt_add_translations, lupdate and lrelease: the program's words
     libxcb1-dev pkg-config # the window's hints and frame extents, told to X11 window managers
 )
 packages_fonts=( # run, screenshot, bench, test
@@ -20,6 +21,7 @@ packages_fonts=( # run, screenshot, bench, test
 )
 packages_displays=(xvfb xauth) # real-window tests; screenshot, bench, test
 packages_desktop_fonts=(fonts-noto-core) # a typical desktop's fonts, for one real-window run: test
+packages_translations=(qt6-translations-l10n) # Qt's own words in the user's language: test
 packages_desktops=(qt6ct) # a desktop's colour scheme and font, for the look: screenshot, test
 packages_window_manager=(openbox x11-utils xdotool) # openbox, xprop, typed keys: test
 packages_wayland=(weston qt6-wayland) # a compositor and Qt's wayland platform: test

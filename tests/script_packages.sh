@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The packages each script asks for (VIGA_SETUP_PRINT=1 makes it print them and stop):
-# scripts/run only the compiler, CMake and make, Qt, xcb's headers and the two fonts; scripts/package no
-# display server, test tool or benchmark library; scripts/test everything any other script
-# asks for but the icon renderer, so that the suite has what each part needs.
+# scripts/run only the compiler, CMake and make, Qt and its translation tools, xcb's headers and
+# the two fonts; scripts/package no display server, test tool or benchmark library; scripts/test
+# everything any other script asks for but the icon renderer, so that the suite has what each
+# part needs.
 # Usage: script_packages.sh SOURCE_DIR
 set -euo pipefail
 scripts=$1/scripts
@@ -15,8 +16,8 @@ packages()
 }
 fail=0
 
-expected=$(printf '%s\n' cmake make g++ qt6-base-dev libxcb1-dev pkg-config fonts-liberation2 \
-    fonts-dejavu-core | sort)
+expected=$(printf '%s\n' cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev \
+    pkg-config fonts-liberation2 fonts-dejavu-core | sort)
 if [ "$(packages run)" != "$expected" ]; then
     echo "scripts/run asks for: $(packages run | paste -sd' ')"
     echo "expected only: $(paste -sd' ' <<<"$expected")"

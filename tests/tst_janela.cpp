@@ -352,8 +352,8 @@ void TstJanela::resultadoLongo()
     }
 }
 
-// A result cut short is still whole where it counts: in the tooltip, and in what is selected and
-// copied.
+// A result cut short is still whole where it counts: in the tooltip, above the copy key's
+// hint, and in what is selected and copied.
 void TstJanela::resultadoCortadoCopiaInteiro()
 {
     Preencher(*janela, {"1", "1", "2e30", "0"});
@@ -368,7 +368,7 @@ void TstJanela::resultadoCortadoCopiaInteiro()
         QHelpEvent dica(QEvent::ToolTip, dentro, saida->mapToGlobal(dentro));
         QApplication::sendEvent(saida, &dica);
         QVERIFY(QToolTip::isVisible());
-        QCOMPARE(QToolTip::text(), texto);
+        QCOMPARE(QToolTip::text(), texto + "\nCtrl+Shift+C copies the six results");
         QToolTip::hideText();
 
         QApplication::clipboard()->clear();

@@ -118,17 +118,30 @@ void CaixaResultado::Reajustar()
 // bare start would read as a smaller number; the tooltip then holds it whole.
 void CaixaResultado::AssinalarCorte(bool cabe)
 {
-    const QString dica = cabe ? QString() : text();
-    if (toolTip() != dica)
-        setToolTip(dica);
     if (cortado != !cabe) {
         cortado = !cabe;
         update();
     }
+    AtualizarDica();
     // Qt's own layout, which places clicks and drags, then starts at the digits drawn; a
     // selection the user made outlives a refit.
     if (cortado && !hasSelectedText())
         setCursorPosition(0);
+}
+
+void CaixaResultado::Explicar(const QString &texto)
+{
+    explicacao = texto;
+    AtualizarDica();
+}
+
+void CaixaResultado::AtualizarDica()
+{
+    QString dica = explicacao;
+    if (cortado)
+        dica = explicacao.isEmpty() ? text() : text() + u'\n' + explicacao;
+    if (toolTip() != dica)
+        setToolTip(dica);
 }
 
 // QLineEdit only scrolls a text too wide for it. Over the text it drew, a line edit that holds

@@ -23,6 +23,9 @@ public:
     // Shows the text, fitted to the box.
     void Mostrar(const QString &texto);
 
+    // What the tooltip says of the box, under the whole text of a result cut short.
+    void Explicar(const QString &texto);
+
     // The width the box gives its text without scrolling, in pixels.
     int LarguraUtil() const { return larguraUtil; }
 
@@ -47,11 +50,13 @@ private:
     void MedirLargura();
     void Reajustar();
     void AssinalarCorte(bool cabe);
+    void AtualizarDica();
     void PintarCortado();
 
     QFont fonteBase;
     QFontMetricsF medidasBase;
     QFont fonteAplicada;
+    QString explicacao;
     int larguraUtil = 0;
     bool ajustando = false;
     bool cortado = false;

@@ -22,3 +22,9 @@ void PintarTexto(QLineEdit *caixa, const QColor &cor)
     paleta.setColor(QPalette::Text, cor);
     caixa->setPalette(paleta);
 }
+
+void Explicar(QWidget *caixa, const QString &porque)
+{
+    caixa->setToolTip(porque);
+    caixa->setAccessibleDescription(porque);
+}

@@ -12,6 +12,9 @@
 #include "ui_frmprincipal.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QShortcut>
 
 namespace {
 
@@ -39,6 +42,16 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPri
         LimitarComprimento(entrada);
         connect(entrada, &QLineEdit::textChanged, this, &frmPrincipal::AoEditarEntrada);
     }
+
+    // The outputs stay out of the Tab cycle, and Ctrl+C copies a box's selection: Ctrl+Shift+C,
+    // the second copy key of terminals, copies all six from whichever box has the focus.
+    auto *copiar = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), this);
+    copiar->setContext(Qt::WindowShortcut);
+    connect(copiar, &QShortcut::activated, this, &frmPrincipal::CopiarResultados);
+    dicaDeCopia
+        = tr("%1 copies the six results").arg(copiar->key().toString(QKeySequence::NativeText));
+    for (CaixaResultado *saida : {ui->txtRa, ui->txtRb, ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb})
+        saida->Explicar(dicaDeCopia);
 
     areaDeTrabalho = std::make_unique<AreaDeTrabalho>(this);
     ui->txta->setFocus();
@@ -140,32 +153,81 @@ frmPrincipal::Leitura frmPrincipal::LerEntradas() const
 }
 
 // A box shows its text in red while that text cannot be read, and txta and txtb both do while
-// their sum is zero, so the user sees why the results have stopped following the typing.
+// their sum is zero, so the user sees why the results have stopped following the typing; its
+// tooltip and accessible description say why, to those who cannot tell red.
 void frmPrincipal::AssinalarIlegiveis(const Leitura &lida)
 {
     const bool vaoNulo = lida.a && lida.b && VaoNulo(*lida.a, *lida.b);
-    const auto ilegivel = [](const QLineEdit *caixa, bool ilegivel) {
-        return ilegivel && !caixa->text().isEmpty();
+    const auto aviso = [&](const QLineEdit *caixa, bool legivel, bool noVao) {
+        if (caixa->text().isEmpty())
+            return QString();
+        if (!legivel)
+            return AvisoDeNumero();
+        return noVao && vaoNulo ? tr("a + b is zero: the beam has no span") : QString();
     };
-    const std::array<bool, 4> agora{ilegivel(ui->txta, !lida.a || vaoNulo),
-        ilegivel(ui->txtb, !lida.b || vaoNulo), ilegivel(ui->txtP, !lida.P),
-        ilegivel(ui->txtM, !lida.M)};
-    if (agora == vermelhas)
+    const std::array<QString, 4> agora{aviso(ui->txta, bool(lida.a), true),
+        aviso(ui->txtb, bool(lida.b), true), aviso(ui->txtP, bool(lida.P), false),
+        aviso(ui->txtM, bool(lida.M), false)};
+    if (agora == avisos)
         return;
-    vermelhas = agora;
     const std::array<QLineEdit *, 4> entradas{ui->txta, ui->txtb, ui->txtP, ui->txtM};
-    for (std::size_t i = 0; i < entradas.size(); ++i)
-        PintarTexto(entradas[i], vermelhas[i] ? corIlegivel : corTexto);
+    for (std::size_t i = 0; i < entradas.size(); ++i) {
+        if (agora[i] == avisos[i])
+            continue;
+        PintarTexto(entradas[i], agora[i].isEmpty() ? corTexto : corIlegivel);
+        Explicar(entradas[i], agora[i]);
+    }
+    avisos = agora;
 }
 
-// The results show in grey while they belong to data the boxes no longer hold.
+// What a number looks like here, with the locale's own decimal separator and digits.
+QString frmPrincipal::AvisoDeNumero() const
+{
+    return tr("Expected a number such as %1").arg(formato.toString(2.5, 'f', 1));
+}
+
+// The results show in grey while they belong to data the boxes no longer hold, and say so
+// once there are results to keep.
 void frmPrincipal::PintarSaidas(bool desatualizadas)
 {
     if (desatualizadas == saidasCinzentas)
         return;
     saidasCinzentas = desatualizadas;
-    for (QLineEdit *saida : {ui->txtRa, ui->txtRb, ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb})
+    const QString porque = desatualizadas && escritos
+        ? tr("Kept from earlier data: the data typed now give no result")
+        : QString();
+    for (CaixaResultado *saida :
+        {ui->txtRa, ui->txtRb, ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb}) {
         PintarTexto(saida, desatualizadas ? corDesatualizada : corTexto);
+        saida->Explicar(porque.isEmpty() ? dicaDeCopia : porque + u'\n' + dicaDeCopia);
+        saida->setAccessibleDescription(porque);
+    }
+}
+
+// One "A=5.00" line a result, as the window shows them: captions and texts.
+void frmPrincipal::CopiarResultados()
+{
+    if (!escritos) {
+        QApplication::beep();
+        Anunciar(tr("There are no results to copy yet"));
+        return;
+    }
+    QString linhas;
+    for (const auto &[rotulo, saida] :
+        {std::pair{ui->lbl6, ui->txtRa}, {ui->lbl7, ui->txtRb}, {ui->lbl8, ui->txtMa},
+            {ui->lbl9, ui->txtMb}, {ui->lbl10, ui->txtVa}, {ui->lbl11, ui->txtVb}})
+        linhas += rotulo->text() + saida->text() + u'\n';
+    QGuiApplication::clipboard()->setText(linhas);
+    Anunciar(saidasCinzentas
+            ? tr("The six results, kept from earlier data, were copied to the clipboard")
+            : tr("The six results were copied to the clipboard"));
+}
+
+// Qt 6.4 has no announcement event: a change of the window's description, which Qt reports to
+// assistive technology on every call, is the public way to be heard.
+void frmPrincipal::Anunciar(const QString &texto)
+{
+    setAccessibleDescription(texto);
 }
 
 void frmPrincipal::EscreverResultados(const ResultadoViga &r)

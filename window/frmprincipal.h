@@ -47,7 +47,10 @@ private:
     void Calcular();
     Leitura LerEntradas() const;
     void AssinalarIlegiveis(const Leitura &lida);
+    QString AvisoDeNumero() const;
     void PintarSaidas(bool desatualizadas);
+    void CopiarResultados();
+    void Anunciar(const QString &texto);
     void EscreverResultados(const ResultadoViga &r);
     void Escrever(CaixaResultado *saida, float valor);
 
@@ -63,8 +66,11 @@ private:
     float Ma = 0, Mb = 0;
     // The results last written, rewritten as they are when the locale changes.
     std::optional<ResultadoViga> escritos;
-    // The cues last shown: which of txta, txtb, txtP, txtM are red, and whether the results
-    // are grey. Even asking a box for its palette costs, and most edits change no cue.
-    std::array<bool, 4> vermelhas{};
+    // The cues last shown: why each of txta, txtb, txtP, txtM is red (empty where it is not),
+    // and whether the results are grey. Even asking a box for its palette costs, and most edits
+    // change no cue.
+    std::array<QString, 4> avisos;
     bool saidasCinzentas = false;
+    // What the results' tooltip says besides a cue.
+    QString dicaDeCopia;
 };

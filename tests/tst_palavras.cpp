@@ -1,0 +1,254 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "janelaemteste.h"
+#include "traducoes.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+using Edicao = std::pair<QString, QString>;
+
+// The cues' words in each language the program ships, and in one it does not.
+struct Palavras
+{
+    QString numero, vao, mantidos, copia;
+};
+
+const QMap<QString, Palavras> palavras{
+    {"C",
+        {"Expected a number such as %1", "a + b is zero: the beam has no span",
+            "Kept from earlier data: the data typed now give no result",
+            "Ctrl+Shift+C copies the six results"}},
+    {"pt_BR",
+        {"Esperava-se um número como %1", "a + b é zero: a viga não tem vão",
+            "Mantido de dados anteriores: os dados digitados agora não dão resultado",
+            "Ctrl+Shift+C copia os seis resultados"}},
+    {"pt_PT",
+        {"Esperava-se um número como %1", "a + b é zero: a viga não tem vão",
+            "Mantido de dados anteriores: os dados agora introduzidos não dão resultado",
+            "Ctrl+Shift+C copia os seis resultados"}},
+    // English words, and the key as Qt's own German translation names it.
+    {"de_DE",
+        {"Expected a number such as %1", "a + b is zero: the beam has no span",
+            "Kept from earlier data: the data typed now give no result",
+            "Strg+Umschalt+C copies the six results"}},
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edicao)
+
+// The program's words in the user's language, and its fixed texts in none: the cues' tooltips
+// and accessible descriptions, the copy key's text, the figure's name. Each row loads the
+// translations of its language as the program does at start, then opens the window.
+class TstPalavras : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void avisos_data();
+    void avisos();
+    void copia_data();
+    void copia();
+    void copiaSemResultados();
+    void textosFixos_data();
+    void textosFixos();
+
+private:
+    void abrir(const QString &idioma);
+    QLineEdit *caixa(const QString &nome) const { return Filho<QLineEdit>(*janela, nome); }
+    void editar(const Edicao &edicao);
+
+    std::unique_ptr<frmPrincipal> janela;
+};
+
+void TstPalavras::abrir(const QString &idioma)
+{
+    CarregarTraducoes(QLocale(idioma));
+    janela = std::make_unique<frmPrincipal>();
+    janela->setLocale(QLocale(idioma));
+    janela->show();
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
+}
+
+void TstPalavras::cleanup()
+{
+    janela.reset();
+    CarregarTraducoes(QLocale::c());
+}
+
+void TstPalavras::editar(const Edicao &edicao)
+{
+    QTest::keyClicks(caixa(edicao.first), edicao.second);
+}
+
+// Each row types four data, then an edit that brings a cue on the box named, then one that
+// computes again and must take every cue away.
+void TstPalavras::avisos_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QStringList>("dados");
+    QTest::addColumn<Edicao>("falha");
+    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<Edicao>("conserto");
+
+    const QStringList certos{"2", "3", "10", "5"};
+    const Edicao letra{"txtM", "x"};
+    const Edicao apagar{"txtM", "\b"};
+    for (const QString idioma : {"C", "pt_BR", "pt_PT"}) {
+        const Palavras &p = palavras[idioma];
+        const QString exemplo = idioma == "C" ? "2.5" : "2,5";
+        const QByteArray nome = idioma.toLatin1();
+        QTest::newRow(nome + ": a letter")
+            << idioma << certos << letra << "txtM" << p.numero.arg(exemplo) << apagar;
+        QTest::newRow(nome + ": zero span, on a")
+            << idioma << QStringList{"2", "3", "10", "5"} << Edicao{"txtb", "\b-2"} << "txta"
+            << p.vao << Edicao{"txtb", "0"};
+        QTest::newRow(nome + ": zero span, on b")
+            << idioma << QStringList{"2", "3", "10", "5"} << Edicao{"txtb", "\b-2"} << "txtb"
+            << p.vao << Edicao{"txtb", "0"};
+        QTest::newRow(nome + ": results kept")
+            << idioma << certos << letra << "txtVb" << p.mantidos << apagar;
+    }
+    // The point is the decimal separator where it groups digits, and the example says so.
+    QTest::newRow("pt_BR: a point")
+        << "pt_BR" << QStringList{"2", "3", "10", "2"} << Edicao{"txtM", ".5"} << "txtM"
+        << palavras["pt_BR"].numero.arg("2,5") << Edicao{"txtM", "\b\b"};
+    // A language without translations of its own keeps the English, with its own digits.
+    QTest::newRow("de_DE: English, German comma")
+        << "de_DE" << certos << letra << "txtM" << palavras["de_DE"].numero.arg("2,5") << apagar;
+    QTest::newRow("ar_EG: English, Arabic digits")
+        << "ar_EG" << certos << letra << "txtM"
+        << palavras["C"].numero.arg(QString::fromUtf8("\u0662\u066b\u0665")) << apagar;
+    // Kept results and a red input both clear with one good edit.
+    QTest::newRow("C: a failed read before any result")
+        << "C" << QStringList{"2", "3", "10", "x"} << Edicao{"txtP", "0"} << "txtM"
+        << palavras["C"].numero.arg("2.5") << Edicao{"txtM", "\b5"};
+}
+
+void TstPalavras::avisos()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QStringList, dados);
+    QFETCH(Edicao, falha);
+    QFETCH(QString, caixa);
+    QFETCH(QString, esperado);
+    QFETCH(Edicao, conserto);
+
+    abrir(idioma);
+    Preencher(*janela, dados);
+    const QString copia = palavras.value(idioma, palavras["C"]).copia;
+    editar(falha);
+    QLineEdit *comAviso = this->caixa(caixa);
+    QCOMPARE(comAviso->accessibleDescription(), esperado);
+    const bool saida = nomesDasSaidas.contains(caixa);
+    QCOMPARE(comAviso->toolTip(), saida ? esperado + '\n' + copia : esperado);
+
+    editar(conserto);
+    for (const QString &nome : nomesDasEntradas + nomesDasSaidas) {
+        const QLineEdit *c = this->caixa(nome);
+        QVERIFY2(c->accessibleDescription().isEmpty(), qPrintable(nome));
+        QCOMPARE(c->toolTip(), nomesDasSaidas.contains(nome) ? copia : QString());
+    }
+}
+
+// The copy key, pressed in the box named: the six results, as the window shows them.
+void TstPalavras::copia_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QStringList>("dados");
+    QTest::addColumn<QString>("tecla");
+    QTest::addColumn<QString>("esperado");
+    QTest::addColumn<QString>("anuncio");
+
+    const QString copiados = "The six results were copied to the clipboard";
+    const QString c = "A=5.00\nB=5.00\nMa=10.00\nMb=15.00\nVa=5.00\nVb=-5.00\n";
+    QTest::newRow("C, in an input")
+        << "C" << QStringList{"2", "3", "10", "5"} << "txtM" << c << copiados;
+    QTest::newRow("C, in a result")
+        << "C" << QStringList{"2", "3", "10", "5"} << "txtVb" << c << copiados;
+    QTest::newRow("C, kept results")
+        << "C" << QStringList{"2", "3", "10", "5x"} << "txtM" << c
+        << "The six results, kept from earlier data, were copied to the clipboard";
+    QTest::newRow("pt_BR") << "pt_BR" << QStringList{"2,5", "7,5", "12", "-6"} << "txta"
+                           << "A=9,60\nB=2,40\nMa=24,00\nMb=18,00\nVa=9,60\nVb=-2,40\n"
+                           << "Os seis resultados foram copiados para a área de transferência";
+    QTest::newRow("pt_PT") << "pt_PT" << QStringList{"2,5", "7,5", "12", "-6"} << "txtb"
+                           << "A=9,60\nB=2,40\nMa=24,00\nMb=18,00\nVa=9,60\nVb=-2,40\n"
+                           << "Os seis resultados foram copiados para a área de transferência";
+}
+
+void TstPalavras::copia()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QStringList, dados);
+    QFETCH(QString, tecla);
+    QFETCH(QString, esperado);
+    QFETCH(QString, anuncio);
+
+    abrir(idioma);
+    Preencher(*janela, dados);
+    QApplication::clipboard()->setText("before");
+    QLineEdit *alvo = caixa(tecla);
+    alvo->setFocus();
+    QTest::keyClick(alvo, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), esperado);
+    QCOMPARE(janela->accessibleDescription(), anuncio);
+    // The key typed nothing into the box it was pressed in.
+    QCOMPARE(alvo->text(), tecla == "txtVb" ? "-5.00" : dados[nomesDasEntradas.indexOf(tecla)]);
+}
+
+void TstPalavras::copiaSemResultados()
+{
+    abrir("C");
+    Preencher(*janela, {"2", "3", "10", ""});
+    QApplication::clipboard()->setText("before");
+    QTest::keyClick(caixa("txtM"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QApplication::clipboard()->text(), "before");
+    QCOMPARE(janela->accessibleDescription(), "There are no results to copy yet");
+}
+
+// The title stays Portuguese and the captions English in every language; the figure's name
+// follows the user's.
+void TstPalavras::textosFixos_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("figura");
+
+    QTest::newRow("C") << "C"
+                       << "Beam figure";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Figura da viga";
+    QTest::newRow("pt_PT") << "pt_PT"
+                           << "Figura da viga";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "Beam figure";
+}
+
+void TstPalavras::textosFixos()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, figura);
+
+    abrir(idioma);
+    QCOMPARE(janela->windowTitle(), "Diagramas de Viga Bi-apoiada com cargas P e M");
+    QCOMPARE(Filho<QGroupBox>(*janela, "Frame1")->title(), "Input");
+    QCOMPARE(Filho<QGroupBox>(*janela, "Frame2")->title(), "Output");
+    QStringList rotulos;
+    for (int i = 2; i <= 11; ++i)
+        rotulos << Filho<QLabel>(*janela, QString("lbl%1").arg(i))->text();
+    QCOMPARE(rotulos.join(' '), "a= P= b= M= A= B= Ma= Mb= Va= Vb=");
+    QCOMPARE(Filho(*janela, "Picture1")->accessibleName(), figura);
+}
+
+QTEST_MAIN(TstPalavras)
+#include "tst_palavras.moc"
