@@ -197,6 +197,110 @@ def check_outputs_refuse_edits(pyatspi, boxes):
                   f"{name} on {label} changed what the screen shows")
 
 
+def watch_descriptions(pyatspi):
+    """Collects the paths of the objects whose description changes. Registered before the
+    recalculation's own listener, so the program knows of it once text-changed flows."""
+    changed = []
+    pyatspi.Registry.registerEventListener(lambda event: changed.append(event.source.path),
+                                           "object:property-change:accessible-description")
+    return changed
+
+
+def check_cues(pyatspi, boxes, descriptions):
+    """A refused input and the results kept from earlier data say why, and say it again no
+    more after the next edit that computes; each change is announced. Starts from a = 2, b = 3,
+    P = 10, M = 5, and ends there."""
+    valid = {label: boxes[label].description for label in INPUTS + OUTPUTS}
+    kept = "Kept from earlier data: the data typed now give no result"
+    steps = [
+        ("M=", "5x", {"M=": "Expected a number such as 2.5", **{o: kept for o in OUTPUTS}}),
+        ("M=", "5", {}),
+        ("b=", "-2", {"a=": "a + b is zero: the beam has no span",
+                      "b=": "a + b is zero: the beam has no span",
+                      **{o: kept for o in OUTPUTS}}),
+        ("b=", "3", {}),
+    ]
+    for label, text, cues in steps:
+        before = {name: boxes[name].description for name in INPUTS + OUTPUTS}
+        descriptions.clear()
+        boxes[label].queryEditableText().setTextContents(text)
+        expected = {name: cues.get(name, valid[name]) for name in INPUTS + OUTPUTS}
+        changing = {boxes[name].path for name in expected if expected[name] != before[name]}
+        pump(TIMEOUT, lambda: changing <= set(descriptions))
+        step = f"{label} set to {text!r}"
+        missing = sorted(n for n in expected if boxes[n].path in changing - set(descriptions))
+        check(not missing, f"{step}: no description change from {missing}")
+        for name, description in expected.items():
+            shown = boxes[name].description
+            check(shown == description, f"{step}: {name} describes itself as {shown!r}")
+            if name in cues:
+                check(shown != valid[name], f"{step}: {name} describes itself as when valid")
+
+
+def focus_window(xdisplay):
+    """Gives the program's window the keyboard, as a window manager would on a click."""
+    from Xlib import X
+    net_wm_name = xdisplay.intern_atom("_NET_WM_NAME")
+    for window in xdisplay.screen().root.query_tree().children:
+        name = window.get_full_property(net_wm_name, X.AnyPropertyType)
+        if name is not None and name.value == TITLE.encode():
+            window.set_input_focus(X.RevertToParent, X.CurrentTime)
+    xdisplay.sync()
+
+
+def press_keys(xdisplay, *names):
+    """Presses the keys in order and releases them in reverse, through the X server."""
+    from Xlib import X, XK
+    from Xlib.ext import xtest
+    codes = [xdisplay.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
+    for code in codes:
+        xtest.fake_input(xdisplay, X.KeyPress, code)
+    for code in reversed(codes):
+        xtest.fake_input(xdisplay, X.KeyRelease, code)
+    xdisplay.sync()
+
+
+def read_clipboard(xdisplay):
+    """The clipboard's text as UTF-8, asked of its owner as any X client asks; None if it has
+    none."""
+    from Xlib import X
+    requestor = xdisplay.screen().root.create_window(0, 0, 1, 1, 0, X.CopyFromParent)
+    answer = xdisplay.intern_atom("VIGA_CLIPBOARD")
+    requestor.convert_selection(xdisplay.intern_atom("CLIPBOARD"),
+                                xdisplay.intern_atom("UTF8_STRING"), answer, X.CurrentTime)
+    xdisplay.flush()
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        while xdisplay.pending_events():
+            event = xdisplay.next_event()
+            if event.type == X.SelectionNotify and event.requestor == requestor:
+                if event.property == X.NONE:
+                    return None
+                return requestor.get_full_property(answer, X.AnyPropertyType).value.decode()
+        time.sleep(0.02)
+    return None
+
+
+def check_copy_key(pyatspi, window, boxes, descriptions):
+    """Ctrl+Shift+C, typed through the X server with the focus in an input, puts the six
+    results on the clipboard, one line each, and the window's description says so."""
+    from Xlib import display
+    xdisplay = display.Display()
+    focus_window(xdisplay)
+    active = lambda: window.getState().contains(pyatspi.STATE_ACTIVE)
+    check(pump(TIMEOUT, active), "the window did not become active")
+    descriptions.clear()
+    press_keys(xdisplay, "Control_L", "Shift_L", "c")
+    announced = lambda: window.path in descriptions
+    check(pump(TIMEOUT, announced), "no description change from the window on the copy key")
+    check(window.description == "The six results were copied to the clipboard",
+          f"the window describes itself as {window.description!r} after the copy key")
+    shown = "".join(f"{label}{text_of(boxes[label])}\n" for label in OUTPUTS)
+    copied = read_clipboard(xdisplay)
+    check(copied == shown, f"the copy key put {copied!r} on the clipboard, not {shown!r}")
+    check(text_of(boxes["a="]) == "2", f"the copy key typed into a=: {text_of(boxes['a='])!r}")
+
+
 def close_window(process):
     """Closes the window as a window manager's close button does, and expects a clean exit: with
     the bridge active, and under the sanitizers' leak check in their build."""
@@ -235,7 +339,10 @@ def main():
         boxes = {n.name: n for n in descendants(window) if n.getRoleName() == "text"}
         check_tree(pyatspi, window, boxes)
         if all(label in boxes for label in INPUTS + OUTPUTS):
+            descriptions = watch_descriptions(pyatspi)
             check_recalculation(pyatspi, boxes)
+            check_cues(pyatspi, boxes, descriptions)
+            check_copy_key(pyatspi, window, boxes, descriptions)
             check_outputs_refuse_edits(pyatspi, boxes)
         if check(window_process.poll() is None, "the program ended during the test"):
             close_window(window_process)
