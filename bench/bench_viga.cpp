@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process benchmarks: one edit of the real window against its floor, unpainted and
-// painted, Calcular's work without widgets, and pastes of 1 and 10 MiB. After Google
-// Benchmark's own report, a summary gives each figure next to its floor, their ratio and, where
-// there is one, whether the goal for it is met.
+// painted, also with every result cut, Calcular's work without widgets, and pastes of 1 and
+// 10 MiB. After Google Benchmark's own report, a summary gives each figure next to its floor,
+// their ratio and, where there is one, whether the goal for it is met.
 
 #include "medidas.h"
 #include "tabela.h"
@@ -69,6 +69,9 @@ int main(int argc, char *argv[])
     using benchmark::kMicrosecond, benchmark::kMillisecond, benchmark::kNanosecond;
     benchmark::RegisterBenchmark("edit", EdicaoContraPiso)->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("edit painted", EdicaoPintadaContraPiso)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("edit, results cut", EdicaoCortadaContraPiso)->Unit(kMicrosecond);
+    benchmark::RegisterBenchmark("edit painted, results cut", EdicaoCortadaPintadaContraPiso)
+        ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("edit of a full box painted", EdicaoCheiaContraPiso)
         ->Unit(kMicrosecond);
     benchmark::RegisterBenchmark("Calcular without widgets", TrabalhoDeCalcular)->Unit(kNanosecond);
@@ -100,6 +103,8 @@ int main(int argc, char *argv[])
     ImprimirCabecalho();
     comPiso("one edit, unpainted", "edit", "us", 1.25);
     comPiso("one edit, painted", "edit painted", "us", 1.03);
+    comPiso("one edit, every result cut, unpainted", "edit, results cut", "us", std::nullopt);
+    comPiso("one edit, every result cut, painted", "edit painted, results cut", "us", std::nullopt);
     comPiso("one edit of a full txtM (4096 characters), painted", "edit of a full box painted",
         "us", std::nullopt);
     std::printf("\n");

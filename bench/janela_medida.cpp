@@ -16,8 +16,6 @@
 
 namespace {
 
-const std::array<QString, 2> textosDeM{"5", "-5"};
-
 [[noreturn]] void Falhar(const char *motivo)
 {
     std::fprintf(stderr, "bench: %s\n", motivo);
@@ -38,7 +36,10 @@ public:
 
 } // namespace
 
-JanelaMedida::JanelaMedida(Papel papel)
+const JanelaMedida::Momentos JanelaMedida::momentosPequenos{"5", "-5"};
+const JanelaMedida::Momentos JanelaMedida::momentosGrandes{"5e30", "-5e30"};
+
+JanelaMedida::JanelaMedida(Papel papel, const Momentos &momentos) : textosDeM(momentos)
 {
     if (papel == Papel::Programa)
         janela = std::make_unique<frmPrincipal>();
@@ -98,7 +99,8 @@ void JanelaMedida::EditarCheio()
     const auto cheio = [](const QString &texto) {
         return texto + '.' + QString(comprimentoMaximo - texto.size() - 1, '0');
     };
-    static const std::array<QString, 2> cheios{cheio(textosDeM[0]), cheio(textosDeM[1])};
+    static const std::array<QString, 2> cheios{
+        cheio(momentosPequenos[0]), cheio(momentosPequenos[1])};
     vez ^= 1;
     txtM->setText(cheios[vez]);
 }

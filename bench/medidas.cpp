@@ -48,9 +48,10 @@ void PorTurnos(benchmark::State &estado, double nsPorUnidade, const std::functio
     estado.counters["ratio"] = nsPrograma / nsPiso;
 }
 
-void Edicao(benchmark::State &estado, bool pintar)
+void Edicao(benchmark::State &estado, bool pintar,
+    const JanelaMedida::Momentos &momentos = JanelaMedida::momentosPequenos)
 {
-    JanelaMedida programa(Papel::Programa), piso(Papel::Piso);
+    JanelaMedida programa(Papel::Programa, momentos), piso(Papel::Piso, momentos);
     for (JanelaMedida *janela : {&programa, &piso})
         if (pintar && janela->PinturasDeUmaEdicao() < 6) {
             estado.SkipWithError("an edit did not repaint the six outputs");
@@ -78,6 +79,18 @@ void EdicaoContraPiso(benchmark::State &estado)
 void EdicaoPintadaContraPiso(benchmark::State &estado)
 {
     Edicao(estado, true);
+}
+
+// Every result too long for its box: the program shrinks each to the smallest size and draws it
+// cut, with an ellipsis; the floor's stock line edits scroll them.
+void EdicaoCortadaContraPiso(benchmark::State &estado)
+{
+    Edicao(estado, false, JanelaMedida::momentosGrandes);
+}
+
+void EdicaoCortadaPintadaContraPiso(benchmark::State &estado)
+{
+    Edicao(estado, true, JanelaMedida::momentosGrandes);
 }
 
 bool PisoMostraAJanela()

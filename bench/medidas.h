@@ -8,6 +8,8 @@
 // report their means as the counters "program" and "floor" and their ratio as "ratio".
 void EdicaoContraPiso(benchmark::State &estado);
 void EdicaoPintadaContraPiso(benchmark::State &estado);
+void EdicaoCortadaContraPiso(benchmark::State &estado);
+void EdicaoCortadaPintadaContraPiso(benchmark::State &estado);
 void EdicaoCheiaContraPiso(benchmark::State &estado);
 
 // Whether the floor draws the same pixels as the program's window after the same edit.
