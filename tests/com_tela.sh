@@ -7,13 +7,16 @@
 #   com_tela.sh weston COMMAND...   weston's headless backend, Qt on its wayland platform;
 #                                   weston@2 gives its output a scale of 2
 #   com_tela.sh weston-x COMMAND... weston inside a fresh Xvfb (its x11 backend), which gives
-#                                   the compositor a seat that XTEST input on DISPLAY drives
+#                                   the compositor a seat that XTEST input on DISPLAY drives;
+#                                   an 800x600 output, or the size weston-x@WIDTHxHEIGHT gives
 # Xvfb picks a free display itself (-displayfd) and weston gets a socket name of its own in a
 # private XDG_RUNTIME_DIR, so runs in parallel never meet. Exits with the command's status.
 set -euo pipefail
 setup=${1%@*}
 scale=1
-[[ $1 == *@* ]] && scale=${1#*@}
+output=800x600
+[[ $1 == weston@* ]] && scale=${1#*@}
+[[ $1 == weston-x@* ]] && output=${1#*@}
 shift
 work=$(mktemp -d)
 pids=()
@@ -100,9 +103,9 @@ weston)
     ;;
 weston-x)
     start_xvfb
-    start_weston --backend=x11-backend.so --width=800 --height=600
+    start_weston --backend=x11-backend.so --width="${output%x*}" --height="${output#*x}"
     ;;
-*) echo "usage: $0 xvfb|openbox|weston[@SCALE]|weston-x COMMAND..." >&2; exit 2 ;;
+*) echo "usage: $0 xvfb|openbox|weston[@SCALE]|weston-x[@WxH] COMMAND..." >&2; exit 2 ;;
 esac
 
 status=0

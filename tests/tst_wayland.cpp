@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -19,7 +20,8 @@ private slots:
     void cleanup();
 
     void nativo();
-    void botaoMaximizarForaDeAlcance();
+    void estados_data();
+    void estados();
     void digitarECalcular_data();
     void digitarECalcular();
     void imagem();
@@ -53,22 +55,40 @@ void TstWayland::nativo()
     QCOMPARE(janela->focusWidget(), caixa("txta"));
 }
 
-// Qt draws the title bar itself and, in Qt 6.4, offers maximise whatever the flags: the
-// button is left out of the surface's input region, while the others stay in it.
-void TstWayland::botaoMaximizarForaDeAlcance()
+// A maximised or fullscreen window takes the size the compositor gives it (xdg-shell binds the
+// client to it), with the form at its own size in the middle; back in the normal state, and
+// after any other size, the window is the form again.
+void TstWayland::estados_data()
 {
-    QWindow *janelaNativa = janela->windowHandle();
-    const QMargins margens = janelaNativa->frameMargins();
-    // The cut-out knows only this title bar; another one would leave maximise within reach.
-    QVERIFY2(margens == QMargins(3, 30, 3, 3), "not the title bar the window knows");
-    QTRY_VERIFY(!janelaNativa->mask().isEmpty());
-    const QRegion entrada = janelaNativa->mask();
-    const int direita = 409 + 3 + 3; // surface coordinates, from the title bar's left edge
-    QVERIFY(entrada.contains(QPoint(direita - 8 - 9, 15))); // close
-    QVERIFY(!entrada.contains(QPoint(direita - 8 - 18 - 5 - 9, 15))); // maximise
-    QVERIFY(entrada.contains(QPoint(direita - 8 - 36 - 10 - 9, 15))); // minimise
-    QVERIFY(entrada.contains(QPoint(100, 15))); // the bar, to move the window by
-    QVERIFY(entrada.contains(QRect(3, 30, 409, 233))); // the form
+    QTest::addColumn<Qt::WindowState>("estado");
+    QTest::newRow("maximised") << Qt::WindowMaximized;
+    QTest::newRow("fullscreen") << Qt::WindowFullScreen;
+}
+
+void TstWayland::estados()
+{
+    QFETCH(Qt::WindowState, estado);
+    const QSize formulario = janela->size();
+    const QWidget *grupo = janela->findChild<QWidget *>("Frame1");
+    const QWidget *figura = janela->findChild<QWidget *>("Picture1");
+    const QPoint noFormulario = grupo->pos(), figuraNoFormulario = figura->pos();
+
+    janela->setWindowState(estado);
+    QTRY_COMPARE(janela->windowState(), estado);
+    QTRY_COMPARE(janela->frameGeometry().size(), janela->screen()->geometry().size());
+    const QSize sobra = janela->size() - formulario;
+    const QPoint centro(sobra.width() / 2, sobra.height() / 2);
+    QCOMPARE(grupo->pos(), noFormulario + centro);
+    QCOMPARE(figura->pos(), figuraNoFormulario + centro);
+
+    janela->setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(janela->size(), formulario);
+    QCOMPARE(grupo->pos(), noFormulario);
+    QCOMPARE(figura->pos(), figuraNoFormulario);
+
+    janela->resize(formulario * 2);
+    QTRY_COMPARE(janela->size(), formulario);
+    QCOMPARE(grupo->pos(), noFormulario);
 }
 
 void TstWayland::digitarECalcular_data()

@@ -4,9 +4,9 @@
 """Clicks each button of the program's title bar under weston, with real pointer input: run by
 com_tela.sh weston-x, where weston draws into an X window on DISPLAY and takes its seat's input
 from there, so XTEST clicks reach the program through the compositor as a user's do. Qt draws
-the title bar itself (client-side). Each button, clicked in a fresh program, must leave it
-running at its size or end it with status 0: maximise once disconnected the program with a
-protocol error. Usage: weston_barra_de_titulo.py PROGRAM"""
+the title bar itself (client-side). Close and minimise, each clicked in a fresh program, must end
+it with status 0 or leave it running; maximise, and back, is weston_estados.py's.
+Usage: weston_barra_de_titulo.py PROGRAM"""
 
 import subprocess
 import sys
@@ -19,7 +19,7 @@ OUTPUT = (800, 600)  # weston's output, at the X root's top-left corner
 SURFACE = (415, 266)  # 409 x 233 and the title bar's margins (3, 30, 3, 3)
 # Centres of Qt's title-bar buttons, from the surface's top-right corner: 18-pixel buttons,
 # 5 apart, 8 from the edge, in the middle of the 30-pixel bar.
-BUTTONS = {"close": (8 + 9, 15), "maximise": (8 + 18 + 5 + 9, 15), "minimise": (8 + 36 + 10 + 9, 15)}
+BUTTONS = {"close": (8 + 9, 15), "minimise": (8 + 36 + 10 + 9, 15)}
 
 
 def surface_box(dpy):
@@ -72,15 +72,14 @@ def wait_for_exit(program, seconds):
     return program.poll()
 
 
-# What each button must leave: close ends the program with status 0; maximise and minimise
-# leave it running, the surface at its size after maximise and off the screen after minimise.
+# What each button must leave: close ends the program with status 0; minimise leaves it
+# running, the surface off the screen.
 def try_button(dpy, executable, name):
     program = subprocess.Popen([executable])
     try:
         left, top, width, _ = wait_for_surface(dpy, program)
         dx, dy = BUTTONS[name]
         click(dpy, left + width - dx, top + dy)
-        click(dpy, left + width - dx, top + dy)  # and back, for a toggle
         if name == "close":
             status = wait_for_exit(program, 30)
             if status != 0:
@@ -92,8 +91,6 @@ def try_button(dpy, executable, name):
         if status is not None:
             return f"{name}: the program ended with status {status}"
         box = surface_box(dpy)
-        if name == "maximise" and (box is None or box[2:] != SURFACE):
-            return f"maximise: the surface is now {box}"
         if name == "minimise" and box is not None:
             return f"minimise: the surface is still shown at {box}"
         print(f"{name}: still running, surface {box}")

@@ -28,7 +28,7 @@ AreaDeTrabalho::AreaDeTrabalho(QWidget *janela) : janela(janela)
         quadro = x11->QuadroPrevisto();
 #endif
     if (!x11 && QGuiApplication::platformName() == QLatin1String("wayland"))
-        PrepararParaWayland(janela);
+        wayland = std::make_unique<AreaDeTrabalhoWayland>(janela);
     // The client area's place, with the frame round it centred; Qt asks the window manager to
     // keep the client there (static gravity). Without a window manager the two are one.
     const QRect area = janela->screen()->availableGeometry();
@@ -40,12 +40,20 @@ AreaDeTrabalho::AreaDeTrabalho(QWidget *janela) : janela(janela)
 AreaDeTrabalho::~AreaDeTrabalho() = default;
 
 // A window manager may still make any normal window fullscreen (openbox offers it to all of
-// them); the window asks at once to be put back.
-// Under Wayland, a compositor's maximised or fullscreen state is to be answered here, within
-// its protocol; until then it is refused as under X11.
+// them); the window asks at once to be put back. A Wayland compositor's state is taken.
 void AreaDeTrabalho::AoMudarEstado()
 {
+    if (wayland) {
+        wayland->Acomodar();
+        return;
+    }
     constexpr Qt::WindowStates recusados = Qt::WindowFullScreen | Qt::WindowMaximized;
     if (janela->windowState() & recusados)
         janela->setWindowState(janela->windowState() & ~recusados);
+}
+
+void AreaDeTrabalho::AoRedimensionar()
+{
+    if (wayland)
+        wayland->Acomodar();
 }

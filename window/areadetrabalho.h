@@ -5,6 +5,7 @@
 #include <memory>
 
 class QWidget;
+class AreaDeTrabalhoWayland;
 class AreaDeTrabalhoX11;
 
 // The window's dealings with the desktop: what it tells an X11 window manager or a Wayland
@@ -22,9 +23,13 @@ public:
 
     // On every change of the window's state.
     void AoMudarEstado();
+    // On every change of the window's size.
+    void AoRedimensionar();
 
 private:
     QWidget *janela;
     // Only on Qt's xcb platform.
     std::unique_ptr<AreaDeTrabalhoX11> x11;
+    // Only on Qt's wayland platform.
+    std::unique_ptr<AreaDeTrabalhoWayland> wayland;
 };

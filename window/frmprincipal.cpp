@@ -97,6 +97,12 @@ void frmPrincipal::showEvent(QShowEvent *evento)
     activateWindow();
 }
 
+void frmPrincipal::resizeEvent(QResizeEvent *evento)
+{
+    QWidget::resizeEvent(evento);
+    areaDeTrabalho->AoRedimensionar();
+}
+
 // A new locale writes the same results in its own format, and may read the inputs otherwise.
 void frmPrincipal::changeEvent(QEvent *evento)
 {

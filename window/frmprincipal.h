@@ -34,6 +34,7 @@ protected:
     bool event(QEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
+    void resizeEvent(QResizeEvent *evento) override;
 
 private:
     // The four inputs read as numbers; empty where a text cannot be read.
