@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -39,7 +40,7 @@ public:
 const JanelaMedida::Momentos JanelaMedida::momentosPequenos{"5", "-5"};
 const JanelaMedida::Momentos JanelaMedida::momentosGrandes{"5e30", "-5e30"};
 
-JanelaMedida::JanelaMedida(Papel papel, const Momentos &momentos) : textosDeM(momentos)
+JanelaMedida::JanelaMedida(Papel papel, Momentos momentos) : textosDeM(std::move(momentos))
 {
     if (papel == Papel::Programa)
         janela = std::make_unique<frmPrincipal>();

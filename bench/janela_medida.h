@@ -24,7 +24,7 @@ public:
     using Momentos = std::array<QString, 2>;
     static const Momentos momentosPequenos, momentosGrandes;
 
-    explicit JanelaMedida(Papel papel, const Momentos &momentos = momentosPequenos);
+    explicit JanelaMedida(Papel papel, Momentos momentos = momentosPequenos);
 
     void Editar();
     // The edit of the small moments with M written out to the inputs' length limit ("5.000...",
