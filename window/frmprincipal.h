@@ -21,7 +21,8 @@ class frmPrincipal;
 // The one window: four input boxes (a, b, P, M), six read-only results and the figure.
 // Every edit of an input runs AoEditarEntrada; once all four hold text, Calcular reads them,
 // solves the beam (beam/) and writes the six results. The texts in the boxes are the state
-// the user sees.
+// the user sees. A red input and grey results say why in their tooltip and accessible
+// description; Ctrl+Shift+C copies the six results.
 class frmPrincipal : public QWidget
 {
     Q_OBJECT
