@@ -24,7 +24,10 @@ packages_desktop_fonts=(fonts-noto-core) # a typical desktop's fonts, for one re
 packages_translations=(qt6-translations-l10n) # Qt's own words in the user's language: test
 packages_desktops=(qt6ct) # a desktop's colour scheme and font, for the look: screenshot, test
 packages_window_manager=(openbox x11-utils xdotool) # openbox, xprop, typed keys: test
-packages_wayland=(weston qt6-wayland) # a compositor and Qt's wayland platform: test
+packages_wayland=( # compositors and Qt's wayland platform: test
+    weston qt6-wayland
+    sway grim # a wlroots compositor, and pictures of its output
+)
 packages_lint=(clang-format clang-tidy reuse) # lint, test
 packages_desktop_checks=(desktop-file-utils appstream) # installed entries' validators: test
 packages_package=(dpkg-dev file) # the Debian package's build flags and dependencies: package, test

@@ -9,6 +9,8 @@
 #   com_tela.sh weston-x COMMAND... weston inside a fresh Xvfb (its x11 backend), which gives
 #                                   the compositor a seat that XTEST input on DISPLAY drives;
 #                                   an 800x600 output, or the size weston-x@WIDTHxHEIGHT gives
+#   com_tela.sh sway COMMAND...     sway on wlroots' headless backend, a 1280x1024 output
+#                                   HEADLESS-1, with SWAYSOCK set for swaymsg
 # Xvfb picks a free display itself (-displayfd) and weston gets a socket name of its own in a
 # private XDG_RUNTIME_DIR, so runs in parallel never meet. Exits with the command's status.
 set -euo pipefail
@@ -80,6 +82,33 @@ qt_on_wayland()
     export QT_QPA_PLATFORM=wayland LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=softpipe
 }
 
+# sway refuses to run as root: there it runs as a user of its own, made the first time, with its
+# sockets in a folder of that user's; the command stays root and reaches them by their paths.
+start_sway()
+{
+    local runtime="$work/sway" as=()
+    mkdir -m 700 "$runtime"
+    if [ "$(id -u)" -eq 0 ]; then
+        id viga-sway &>/dev/null \
+            || useradd --system --no-create-home --shell /usr/sbin/nologin viga-sway
+        chmod 711 "$work"
+        chown viga-sway: "$runtime"
+        as=(setpriv --reuid=viga-sway --regid=viga-sway --clear-groups)
+    fi
+    printf 'output HEADLESS-1 resolution 1280x1024\n' >"$runtime/config"
+    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
+        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${as[@]}" sway -c "$runtime/config" \
+        >"$work/sway.log" 2>&1 &
+    pids+=($!)
+    wait_for compgen -G "$runtime/sway-ipc.*.sock" >/dev/null \
+        || { cat "$work/sway.log"; echo "sway did not start"; exit 1; }
+    SWAYSOCK=$(compgen -G "$runtime/sway-ipc.*.sock")
+    WAYLAND_DISPLAY=$(compgen -G "$runtime/wayland-[0-9]")
+    export SWAYSOCK WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    qt_on_wayland
+}
+
 openbox_runs()
 {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
@@ -105,9 +134,11 @@ weston-x)
     start_xvfb
     start_weston --backend=x11-backend.so --width="${output%x*}" --height="${output#*x}"
     ;;
-*) echo "usage: $0 xvfb|openbox|weston[@SCALE]|weston-x[@WxH] COMMAND..." >&2; exit 2 ;;
+sway) start_sway ;;
+*) echo "usage: $0 xvfb|openbox|weston[@SCALE]|weston-x[@WxH]|sway COMMAND..." >&2; exit 2 ;;
 esac
 
 status=0
 "$@" || status=$?
+[ "$status" -eq 0 ] || [ ! -s "$work/sway.log" ] || { echo "sway's log:"; cat "$work/sway.log"; }
 exit $status

@@ -19,8 +19,9 @@ import time
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
+from figura_na_imagem import find_figure, runs
+
 SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
-FIGURE = (121 * SCALE, 217 * SCALE)  # the figure's area in the form, in output pixels
 TIMEOUT = 30
 
 dpy = display.Display()
@@ -37,18 +38,6 @@ def output_size():
 
 
 WIDTH, HEIGHT = output_size()
-
-
-def runs(positions, gap):
-    """The runs of increasing positions, each as (first, last + 1), a gap of up to gap
-    positions missing within one."""
-    found = []
-    for x in positions:
-        if found and x - found[-1][1] <= gap:
-            found[-1][1] = x + 1
-        else:
-            found.append([x, x + 1])
-    return found
 
 
 class Picture:
@@ -70,28 +59,7 @@ class Picture:
         return columns[0], rows[0], columns[-1] + 1, rows[-1] + 1
 
     def figure(self):
-        """The figure as drawn: the run of columns that are mostly white for the figure's
-        height, and the rows where those are white; None when no such area shows (a figure
-        painted black, or not at all). The output may cut it."""
-        white = lambda x, y: self.pixel(x, y) == (255, 255, 255)
-        tall = [x for x in range(WIDTH) if sum(white(x, y) for y in range(HEIGHT)) >= FIGURE[1] * 0.6]
-        # The vertical lines of the drawing break the white columns for a pixel or two.
-        wide = [r for r in runs(tall, 2 * SCALE + 1) if r[1] - r[0] >= FIGURE[0] * 0.5]
-        if len(wide) != 1:
-            return None
-        left, right = wide[0]
-        rows = [y for y in range(HEIGHT)
-                if sum(white(x, y) for x in range(left, right)) >= (right - left) * 0.5]
-        if not rows:
-            return None
-        top, bottom = rows[0], rows[-1] + 1
-        if abs((bottom - top) - FIGURE[1]) > 2 + SCALE:
-            return None
-        black = sum(max(self.pixel(x, y)) < 80 for x in range(left, right) for y in range(top, bottom))
-        # The drawing's lines and letters, about a tenth of its area at every scale.
-        if not 0.03 <= black / ((right - left) * (bottom - top)) <= 0.3:
-            return None
-        return left, top, right, bottom
+        return find_figure(self.pixel, WIDTH, HEIGHT, SCALE)
 
     def buttons(self, surface):
         """The title bar's buttons from the right (close, maximise, minimise): the runs of
