@@ -96,6 +96,26 @@ void PedirAoGerenciador(xcb_window_t janela, const char *tipo, std::vector<uint3
     xcb_flush(Conexao());
 }
 
+constexpr uint32_t tirar = 0, acrescentar = 1, deUmPager = 2;
+
+// A window manager handles a client's requests and messages in order: once it shows the effect
+// of this message (sent on Qt's connection, after whatever the window and the test sent
+// before), it has acted on all of those, and the X server has what it made of them.
+bool GerenciadorEmDia(xcb_window_t janela)
+{
+    const char *marca = "_NET_WM_STATE_SKIP_PAGER";
+    for (const uint32_t acao : {acrescentar, tirar}) {
+        PedirAoGerenciador(janela, "_NET_WM_STATE", {acao, Atomo(marca), 0, deUmPager});
+        if (!QTest::qWaitFor(
+                [&] {
+                    return Contem(Valores(janela, "_NET_WM_STATE"), marca) == (acao == acrescentar);
+                },
+                60000))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class TstGerenciador : public QObject
@@ -186,7 +206,7 @@ void TstGerenciador::quadroCentrado()
 
 void TstGerenciador::semSaltoAoAparecer()
 {
-    QTest::qWait(300);
+    QVERIFY(GerenciadorEmDia(id()));
     QCOMPARE(AreaDoCliente(id()), primeiroLugar);
 }
 
@@ -203,7 +223,6 @@ void TstGerenciador::pedidosRecusados()
 {
     QFETCH(QString, pedido);
     const QRect antes = AreaDoCliente(id());
-    constexpr uint32_t acrescentar = 1, deUmPager = 2;
     if (pedido == "maximise") {
         PedirAoGerenciador(id(), "_NET_WM_STATE",
             {acrescentar, Atomo("_NET_WM_STATE_MAXIMIZED_VERT"),
@@ -221,9 +240,8 @@ void TstGerenciador::pedidosRecusados()
             Conexao(), id(), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, tamanho);
         xcb_flush(Conexao());
     }
-    // Long enough for the window manager to act; then the window must be, or soon be again,
-    // as it was.
-    QTest::qWait(500);
+    // Once the window manager has acted, the window must be, or soon be again, as it was.
+    QVERIFY(GerenciadorEmDia(id()));
     QTRY_COMPARE(AreaDoCliente(id()), antes);
     QTRY_COMPARE(janela->windowState(), Qt::WindowNoState);
     QTRY_VERIFY(!Contem(Valores(id(), "_NET_WM_STATE"), "_NET_WM_STATE_FULLSCREEN"));
