@@ -191,8 +191,8 @@ def check_outputs_refuse_edits(pyatspi, boxes):
                 edit(box)
             except Exception:  # a refusal by the bus is as good as one by the program
                 pass
-            pump(0.3)  # a change would be painted by now
             check(text_of(box) == before_text, f"{name} on {label} changed it to {text_of(box)!r}")
+            painted_since(xdisplay, boxes, pyatspi)
             check(screen_pixels(xdisplay, box, pyatspi) == before_pixels,
                   f"{name} on {label} changed what the screen shows")
 
@@ -299,6 +299,21 @@ def check_copy_key(pyatspi, window, boxes, descriptions):
     copied = read_clipboard(xdisplay)
     check(copied == shown, f"the copy key put {copied!r} on the clipboard, not {shown!r}")
     check(text_of(boxes["a="]) == "2", f"the copy key typed into a=: {text_of(boxes['a='])!r}")
+
+
+def painted_since(xdisplay, boxes, pyatspi):
+    """Returns once the window has painted, on screen, whatever it was asked to before: M= is
+    written twice with the same value (no result changes) and each time shown, in a paint of
+    its own, after the one that took any earlier change."""
+    box = boxes["M="]
+    value = text_of(box)
+    for text in (value + "0" if "." in value else value + ".0", value):
+        before = screen_pixels(xdisplay, box, pyatspi)
+        box.queryEditableText().setTextContents(text)
+        deadline = time.monotonic() + TIMEOUT
+        while screen_pixels(xdisplay, box, pyatspi) == before and time.monotonic() < deadline:
+            time.sleep(0.02)
+        check(screen_pixels(xdisplay, box, pyatspi) != before, f"M= not painted as {text!r}")
 
 
 def close_window(process):
