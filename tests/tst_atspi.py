@@ -13,6 +13,8 @@ import sys
 import tempfile
 import time
 
+from teclas_x import press_keys
+
 INPUTS = ["a=", "b=", "P=", "M="]
 OUTPUTS = ["A=", "B=", "Ma=", "Mb=", "Va=", "Vb="]
 TITLE = "Diagramas de Viga Bi-apoiada com cargas P e M"
@@ -245,18 +247,6 @@ def focus_window(xdisplay):
         name = window.get_full_property(net_wm_name, X.AnyPropertyType)
         if name is not None and name.value == TITLE.encode():
             window.set_input_focus(X.RevertToParent, X.CurrentTime)
-    xdisplay.sync()
-
-
-def press_keys(xdisplay, *names):
-    """Presses the keys in order and releases them in reverse, through the X server."""
-    from Xlib import X, XK
-    from Xlib.ext import xtest
-    codes = [xdisplay.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
-    for code in codes:
-        xtest.fake_input(xdisplay, X.KeyPress, code)
-    for code in reversed(codes):
-        xtest.fake_input(xdisplay, X.KeyRelease, code)
     xdisplay.sync()
 
 

@@ -16,10 +16,11 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, XK, display
+from Xlib import X, display
 from Xlib.ext import xtest
 
 from figura_na_imagem import find_figure, runs
+from teclas_x import press_keys
 
 SCALE = float(os.environ.get("QT_SCALE_FACTOR", "1"))
 TIMEOUT = 30
@@ -123,15 +124,6 @@ def click(x, y):
         dpy.sync()
 
 
-def keys(*names):
-    codes = [dpy.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
-    for code in codes:
-        xtest.fake_input(dpy, X.KeyPress, code)
-    for code in reversed(codes):
-        xtest.fake_input(dpy, X.KeyRelease, code)
-    dpy.sync()
-
-
 def state(size):
     """What a step must show: the surface covering the output (size None) or at size, and the
     figure drawn in it."""
@@ -148,10 +140,10 @@ def state(size):
 
 def shortcut(key):
     def route(program, size):
-        keys("Super_L", "Shift_L", key.lower())
+        press_keys(dpy, "Super_L", "Shift_L", key.lower())
         program.wait_for(f"Super+Shift+{key}", state(None))
         print(f"Super+Shift+{key}: the surface covers the output, the figure drawn")
-        keys("Super_L", "Shift_L", key.lower())
+        press_keys(dpy, "Super_L", "Shift_L", key.lower())
         back = program.wait_for(f"Super+Shift+{key} again", state(size))
         print(f"Super+Shift+{key} again: back at {back}, the figure drawn")
     return route
