@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,21 @@ double TempoDeCpu()
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
 }
+
+// The paints a widget of the window has received.
+class ContadorDePinturas : public QObject
+{
+public:
+    explicit ContadorDePinturas(QWidget *caixa) { caixa->installEventFilter(this); }
+    int pinturas = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *evento) override
+    {
+        pinturas += evento->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -443,13 +459,21 @@ void TstJanela::colagemEnorme()
     QCOMPARE(filho<QLineEdit>("txtRa")->text(), "5.00");
     QCOMPARE(QApplication::focusWidget(), txtP);
 
-    QTest::qWait(200);
+    // Six blinks of the caret, each a paint of the box, from the first after the paste: a
+    // blink costs well under a millisecond, so a tenth of the span is a generous margin, and
+    // a box that repaints without end gets its six paints at once and spends the whole span.
+    ContadorDePinturas contador(txtP);
+    QTRY_VERIFY_WITH_TIMEOUT(contador.pinturas > 0, 60000);
+    const int primeira = contador.pinturas;
+    QElapsedTimer relogio;
+    relogio.start();
     const double antes = TempoDeCpu();
-    QTest::qWait(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(contador.pinturas >= primeira + 6, 60000);
     const double gasto = TempoDeCpu() - antes;
-    // A caret's blink costs well under a millisecond; a tenth of the span is a generous margin.
-    QVERIFY2(gasto < 0.3, qPrintable(QString("%1 s of CPU in 3 s").arg(gasto)));
-    qInfo("%.3f s of CPU in 3 s idle", gasto);
+    const double decorrido = double(relogio.elapsed()) / 1000;
+    QVERIFY2(gasto < decorrido / 10,
+        qPrintable(QString("%1 s of CPU in %2 s").arg(gasto).arg(decorrido)));
+    qInfo("%.3f s of CPU in %.3f s idle", gasto, decorrido);
 }
 
 QTEST_MAIN(TstJanela)
