@@ -56,6 +56,8 @@ private slots:
 
     void avisos_data();
     void avisos();
+    void vaziaMantemAvisos();
+    void avisoSegueOLocale();
     void copia_data();
     void copia();
     void copiaSemResultados();
@@ -159,6 +161,32 @@ void TstPalavras::avisos()
         QVERIFY2(c->accessibleDescription().isEmpty(), qPrintable(nome));
         QCOMPARE(c->toolTip(), nomesDasSaidas.contains(nome) ? copia : QString());
     }
+}
+
+// Emptying an input, on the way to typing another value, leaves the results as they were, grey
+// and saying so; the emptied box itself is no longer refused.
+void TstPalavras::vaziaMantemAvisos()
+{
+    abrir("C");
+    Preencher(*janela, {"2", "3", "10", "5x"});
+    caixa("txtM")->clear();
+    QCOMPARE(caixa("txtM")->accessibleDescription(), QString());
+    QCOMPARE(caixa("txtM")->toolTip(), QString());
+    for (const QString &nome : nomesDasSaidas) {
+        QCOMPARE(caixa(nome)->accessibleDescription(), palavras["C"].mantidos);
+        QCOMPARE(caixa(nome)->toolTip(), palavras["C"].mantidos + '\n' + palavras["C"].copia);
+    }
+}
+
+// A new locale reads the inputs again, and a refused one's example takes the new format.
+void TstPalavras::avisoSegueOLocale()
+{
+    abrir("C");
+    Preencher(*janela, {"2", "3", "10", "x"});
+    QCOMPARE(caixa("txtM")->accessibleDescription(), palavras["C"].numero.arg("2.5"));
+    janela->setLocale(QLocale("de_DE"));
+    QCOMPARE(caixa("txtM")->accessibleDescription(), palavras["C"].numero.arg("2,5"));
+    QCOMPARE(caixa("txtM")->toolTip(), palavras["C"].numero.arg("2,5"));
 }
 
 // The copy key, pressed in the box named: the six results, as the window shows them.
