@@ -12,6 +12,8 @@ class AreaDeTrabalhoX11;
 // compositor, where it opens, and how it answers when the desktop changes it. The window calls
 // it from its own event handlers, which keep it fixed: no maximise button or function offered
 // (nor resize), no state that would change its size kept, and its frame centred on the screen.
+// Under Wayland, where the compositor sizes a maximised or fullscreen window, the form keeps
+// its size and place in the middle of the window instead.
 class AreaDeTrabalho
 {
 public:
