@@ -8,6 +8,7 @@
 //
 //     bench_arranque PROGRAM FLOOR EMPTY [RUNS [GROUPS]]
 
+#include "callgrind.h"
 #include "tabela.h"
 
 #include <fcntl.h>
@@ -22,10 +23,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -77,42 +76,6 @@ Execucao Executar(const char *caminho)
     const std::chrono::duration<double, std::milli> pintura
         = std::chrono::steady_clock::time_point(std::chrono::nanoseconds(nsPintura)) - inicio;
     return {pintura.count(), saida.count(), double(uso.ru_maxrss)};
-}
-
-// The instructions a run executes up to its first paint, counted by callgrind, which cuts its
-// profile where the run reports that paint; none when valgrind cannot run.
-std::optional<double> InstrucoesAtePintura(const char *caminho)
-{
-    char pasta[] = "/tmp/bench_arranque.XXXXXX";
-    if (mkdtemp(pasta) == nullptr)
-        Falhar(caminho, "no folder for callgrind");
-    const std::string saida = std::string(pasta) + "/callgrind.out";
-    const std::string opcaoSaida = "--callgrind-out-file=" + saida;
-    char *argv[] = {const_cast<char *>("valgrind"), const_cast<char *>("--tool=callgrind"),
-        const_cast<char *>("--quiet"), const_cast<char *>(opcaoSaida.c_str()),
-        const_cast<char *>("--dump-before=*EscreverInstante*"), const_cast<char *>(caminho),
-        nullptr};
-    // Without the pipe, which the child would otherwise look for at a descriptor of valgrind's.
-    std::vector<char *> ambiente;
-    for (char **variavel = environ; *variavel != nullptr; ++variavel)
-        if (std::string_view(*variavel).rfind("VIGA_FD_PINTURA=", 0) != 0)
-            ambiente.push_back(*variavel);
-    ambiente.push_back(nullptr);
-    pid_t filho;
-    int estado = 1;
-    std::optional<double> instrucoes;
-    if (posix_spawnp(&filho, "valgrind", nullptr, nullptr, argv, ambiente.data()) == 0
-        && waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0) {
-        // The first dump holds what ran before the paint was reported.
-        std::ifstream perfil(saida + ".1");
-        for (std::string linha; std::getline(perfil, linha);)
-            if (linha.rfind("summary: ", 0) == 0)
-                instrucoes = std::stod(linha.substr(9));
-    }
-    for (const std::string &arquivo : {saida, saida + ".1"})
-        std::remove(arquivo.c_str());
-    rmdir(pasta);
-    return instrucoes;
 }
 
 double Mediana(std::vector<double> valores)
@@ -224,7 +187,8 @@ int main(int argc, char *argv[])
     // Counts that the machine's load does not change, to read the times by.
     std::array<std::optional<double>, 3> instrucoes;
     for (std::size_t i = 0; i < caminhos.size(); ++i)
-        instrucoes[i] = InstrucoesAtePintura(caminhos[i]);
+        // callgrind cuts the profile where the run reports its first paint.
+        instrucoes[i] = ContarInstrucoes({"--dump-before=*EscreverInstante*"}, {caminhos[i]}, ".1");
     if (instrucoes[0] && instrucoes[1] && instrucoes[2]) {
         std::printf("\nInstructions to the first paint, one run each under callgrind "
                     "(information):\n");

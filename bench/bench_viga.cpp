@@ -5,6 +5,7 @@
 // 10 MiB. After Google Benchmark's own report, a summary gives each figure next to its floor,
 // their ratio and, where there is one, whether the goal for it is met.
 
+#include "callgrind.h"
 #include "medidas.h"
 #include "tabela.h"
 
@@ -12,8 +13,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -52,12 +56,37 @@ public:
     std::map<std::string, Medida> medidas;
 };
 
+// The edits that callgrind counts: bench_viga --count program|floor painted|unpainted EDITS
+// runs those alone, and the benchmark runs itself so under callgrind after its own report.
+constexpr int edicoesContadas = 200;
+
+int Contar(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const auto papel = std::string_view(argv[2]) == "program" ? JanelaMedida::Papel::Programa
+                                                              : JanelaMedida::Papel::Piso;
+    return EditarParaContar(papel, std::string_view(argv[3]) == "painted", std::atoi(argv[4])) ? 0
+                                                                                               : 1;
+}
+
+std::optional<double> InstrucoesPorEdicao(const char *papel, const char *pintura)
+{
+    const std::string estePrograma = std::filesystem::read_symlink("/proc/self/exe");
+    const std::optional<double> total = ContarInstrucoes({"--toggle-collect=*EditarContando*"},
+        {estePrograma, "--count", papel, pintura, std::to_string(edicoesContadas)});
+    if (!total)
+        return std::nullopt;
+    return *total / edicoesContadas;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 5 && std::string_view(argv[1]) == "--count")
+        return Contar(argc, argv);
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
     // A floor that drew less than the window would credit the program with Qt's work.
@@ -107,6 +136,21 @@ int main(int argc, char *argv[])
     comPiso("one edit, every result cut, painted", "edit painted, results cut", "us", std::nullopt);
     comPiso("one edit of a full txtM (4096 characters), painted", "edit of a full box painted",
         "us", std::nullopt);
+
+    // Counts that the machine's load does not change, to read the times by.
+    if (coletor.medidas.count("edit") != 0) {
+        std::printf(
+            "\nInstructions per edit, %d edits under callgrind (information):\n", edicoesContadas);
+        for (const char *pintura : {"unpainted", "painted"}) {
+            const std::optional<double> programa = InstrucoesPorEdicao("program", pintura),
+                                        piso = InstrucoesPorEdicao("floor", pintura);
+            if (programa && piso)
+                ImprimirLinha({std::string("one edit, ") + pintura, *programa / 1e3, *piso / 1e3,
+                    std::nullopt, "k", std::nullopt});
+            else
+                std::printf("one edit, %s: valgrind did not run\n", pintura);
+        }
+    }
     std::printf("\n");
     auto &calcular = coletor.medidas["Calcular without widgets"];
     auto &resolver = coletor.medidas["ResolverViga alone"];

@@ -93,6 +93,32 @@ void EdicaoCortadaPintadaContraPiso(benchmark::State &estado)
     Edicao(estado, true, JanelaMedida::momentosGrandes);
 }
 
+namespace {
+
+// Not inlined, so that callgrind --toggle-collect='*EditarContando*' counts these edits alone.
+[[gnu::noinline]] void EditarContando(JanelaMedida &janela, bool pintar, int edicoes)
+{
+    for (int i = 0; i < edicoes; ++i) {
+        janela.Editar();
+        if (pintar)
+            JanelaMedida::Pintar();
+    }
+}
+
+} // namespace
+
+bool EditarParaContar(Papel papel, bool pintar, int edicoes)
+{
+    JanelaMedida janela(papel);
+    // Caches filled by the first edits are start-up's, not an edit's.
+    for (int i = 0; i < 20; ++i) {
+        janela.Editar();
+        JanelaMedida::Pintar();
+    }
+    EditarContando(janela, pintar, edicoes);
+    return janela.SaidasCertas();
+}
+
 bool PisoMostraAJanela()
 {
     JanelaMedida programa(Papel::Programa), piso(Papel::Piso);
