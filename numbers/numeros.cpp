@@ -59,14 +59,24 @@ bool Consumir(QStringView &texto, QStringView token)
     return true;
 }
 
+// The same for a symbol of one unit; a QStringView made from a literal would measure it at
+// run time.
+bool Consumir(QStringView &texto, char16_t simbolo)
+{
+    if (texto.isEmpty() || texto.front() != simbolo)
+        return false;
+    texto = texto.sliced(1);
+    return true;
+}
+
 // Takes a sign from the front of the text; appends '-' to the ASCII form for a minus. The minus
 // sign U+2212, which compose keys type and documents hold, is one in every locale.
 void ConsumirSinal(QStringView &texto, const Simbolos &s, std::string &ascii)
 {
-    if (Consumir(texto, s.menos) || Consumir(texto, u"-") || Consumir(texto, u"\u2212"))
+    if (Consumir(texto, s.menos) || Consumir(texto, u'-') || Consumir(texto, u'\u2212'))
         ascii += '-';
     else
-        Consumir(texto, s.mais) || Consumir(texto, u"+");
+        Consumir(texto, s.mais) || Consumir(texto, u'+');
 }
 
 // Takes a run of decimal digits of any script (Unicode's Nd, mixed or not) into the ASCII form;
@@ -97,8 +107,8 @@ qsizetype ConsumirDigitos(QStringView &texto, std::string &ascii)
 // Takes a decimal separator from the front of the text.
 bool ConsumirDecimal(QStringView &texto, const Simbolos &s)
 {
-    return Consumir(texto, s.decimal) || (s.pontoDecimal && Consumir(texto, u"."))
-        || (s.arabeDecimal && Consumir(texto, u"\u066b"));
+    return Consumir(texto, s.decimal) || (s.pontoDecimal && Consumir(texto, u'.'))
+        || (s.arabeDecimal && Consumir(texto, u'\u066b'));
 }
 
 // The text with its full-width characters, as East Asian input methods type them ("２．５",
@@ -165,7 +175,7 @@ std::optional<float> LerNumero(const QString &texto, const QLocale &locale)
     }
     if (digitos == 0)
         return std::nullopt;
-    if (Consumir(resto, s.expoente) || Consumir(resto, u"e") || Consumir(resto, u"E")) {
+    if (Consumir(resto, s.expoente) || Consumir(resto, u'e') || Consumir(resto, u'E')) {
         ascii += 'e';
         ConsumirSinal(resto, s, ascii);
         if (ConsumirDigitos(resto, ascii) == 0)
