@@ -28,8 +28,8 @@ struct Simbolos
 
     QString decimal, menos, mais, expoente;
     // Whether the ASCII point and the Arabic separator U+066B are decimal separators too:
-    // keyboards type the point in locales whose separator is another (Arabic, French) and the
-    // Arabic one where it is the point (ur_PK), but where one groups digits "2.5" means 25.
+    // keyboards type the point where the locale's separator is another (Arabic, French), and
+    // the Arabic one where it is the point (ur_PK); but where one groups digits, "2.5" is 25.
     bool pontoDecimal, arabeDecimal;
     // The zero results are written with: the locale's if one UTF-16 unit holds it, else '0';
     // the other digits follow.
