@@ -112,12 +112,13 @@ void TstNumeros::lerNumero_data()
     QTest::newRow("minus sign in Arabic") << "ar_EG" << QString::fromUtf8("−٢٫٥") << -2.5f;
     QTest::newRow("minus sign in the exponent") << "C" << QString::fromUtf8("1e−3") << 1e-3f;
     // The Arabic decimal separator where the locale's is the point or the comma.
-    QTest::newRow("Arabic separator in Urdu, Persian digits")
+    QTest::newRow("Arabic separator and digits in Urdu")
         << "ur_PK" << QString::fromUtf8("۲٫۵") << 2.5f;
     QTest::newRow("Arabic separator in Urdu") << "ur_PK" << QString::fromUtf8("2٫5") << 2.5f;
     QTest::newRow("Arabic separator in C") << "C" << QString::fromUtf8("2٫5") << 2.5f;
     QTest::newRow("Arabic separator in Brazil") << "pt_BR" << QString::fromUtf8("2٫5") << 2.5f;
-    QTest::newRow("Arabic separator in Persian") << "fa_IR" << QString::fromUtf8("−۲٫۵") << -2.5f;
+    QTest::newRow("minus sign without its mark in Persian")
+        << "fa_IR" << QString::fromUtf8("−۲٫۵") << -2.5f;
 }
 
 void TstNumeros::lerNumero()
