@@ -8,6 +8,7 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -33,6 +34,20 @@ QPalette PaletaDoGrupoAtual(const QPalette &paleta)
         atual.setBrush(QPalette::All, p, paleta.brush(p));
     }
     return atual;
+}
+
+// An upper bound of the text's shaped width: the sum of its characters' advances, since these
+// faces kern digits only closer. A character the face lacks gives none, as Qt may then draw it
+// and its neighbours in another face.
+std::optional<qreal> SomaDosAvancos(const QFontMetricsF &medidas, const QString &texto)
+{
+    qreal soma = 0;
+    for (const QChar c : texto) {
+        if (!medidas.inFont(c))
+            return std::nullopt;
+        soma += medidas.horizontalAdvance(c);
+    }
+    return soma;
 }
 
 } // namespace
@@ -67,7 +82,9 @@ bool CaixaResultado::Cabe(const QFontMetricsF &medidas, const QString &texto) co
 CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 {
     const qreal tamanhoBase = fonteBase.pointSizeF();
-    if (Cabe(medidasBase, texto))
+    // Shaping costs about as much as Qt's own setText; the bound settles most results unshaped.
+    const std::optional<qreal> limite = SomaDosAvancos(medidasBase, texto);
+    if ((limite && qRound(*limite) <= larguraUtil) || Cabe(medidasBase, texto))
         return {tamanhoBase, true};
     QFont ajustada = fonteBase;
     for (qreal tamanho = tamanhoBase; tamanho > menorTamanho;) {
