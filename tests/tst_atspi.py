@@ -309,12 +309,15 @@ def painted_since(xdisplay, boxes, pyatspi):
 def close_window(process):
     """Closes the window as a window manager's close button does, and expects a clean exit: with
     the bridge active, and under the sanitizers' leak check in their build."""
-    from Xlib import X, display, protocol
+    from Xlib import X, display, error, protocol
     xdisplay = display.Display()
     delete = xdisplay.intern_atom("WM_DELETE_WINDOW")
     net_wm_name = xdisplay.intern_atom("_NET_WM_NAME")
     for window in xdisplay.screen().root.query_tree().children:
-        name = window.get_full_property(net_wm_name, X.AnyPropertyType)
+        try:
+            name = window.get_full_property(net_wm_name, X.AnyPropertyType)
+        except error.BadWindow:
+            continue  # closed while we looked
         if name is not None and name.value == TITLE.encode():
             window.send_event(protocol.event.ClientMessage(
                 window=window, client_type=xdisplay.intern_atom("WM_PROTOCOLS"),
