@@ -41,6 +41,7 @@ private slots:
     void edicao();
     void ordemDeEscrita();
     void colarSubstituiTudo();
+    void refazerDeixaOCursorNoTexto();
     void falhaMantemSaidas_data();
     void falhaMantemSaidas();
     void vaziaMantemCor();
@@ -219,6 +220,25 @@ void TstFrmPrincipal::colarSubstituiTudo()
     colar("txtP", "20");
     QCOMPARE(escritas.size(), 1);
     QCOMPARE(textoDasSaidas(), "11.00 9.00 22.00 27.00 11.00 -9.00");
+}
+
+// A redo in Qt 6.4 could leave the cursor past the end, and the next digit came after a blank.
+void TstFrmPrincipal::refazerDeixaOCursorNoTexto()
+{
+    preencher({"2", "3", "10", "0"});
+    QLineEdit *m = caixa("txtM");
+    colar("txtM", "+7 ");
+    QTest::keyClick(m, Qt::Key_5);
+    QTest::keySequence(m, QKeySequence::Undo);
+    QTest::keyClick(m, Qt::Key_Left);
+    QTest::keySequence(m, QKeySequence::Undo);
+    QCOMPARE(m->text(), "0");
+    QTest::keySequence(m, QKeySequence::Redo);
+    QCOMPARE(m->text(), "+7 ");
+    QVERIFY2(
+        m->cursorPosition() <= m->text().size(), qPrintable(QString::number(m->cursorPosition())));
+    QTest::keyClick(m, Qt::Key_3);
+    QCOMPARE(m->text(), "+7 3");
 }
 
 // From valid data, one box is cleared and the text typed; the outputs must stay as they were

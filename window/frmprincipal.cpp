@@ -7,6 +7,7 @@
 #include "areadetrabalho.h"
 #include "caixaresultado.h"
 #include "caixas.h"
+#include "cursorrefeito.h"
 #include "limite.h"
 #include "numeros.h"
 #include "ui_frmprincipal.h"
@@ -40,6 +41,7 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPri
 
     for (QLineEdit *entrada : {ui->txta, ui->txtb, ui->txtP, ui->txtM}) {
         LimitarComprimento(entrada);
+        ManterCursorNoTexto(entrada);
         connect(entrada, &QLineEdit::textChanged, this, &frmPrincipal::AoEditarEntrada);
     }
 

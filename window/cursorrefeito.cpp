@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cursorrefeito.h"
+
+#include <QLineEdit>
+
+void ManterCursorNoTexto(QLineEdit *caixa)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    QObject::connect(caixa, &QLineEdit::cursorPositionChanged, caixa, [caixa](int, int agora) {
+        if (agora > caixa->text().size())
+            caixa->setCursorPosition(int(caixa->text().size()));
+    });
+#else
+    Q_UNUSED(caixa);
+#endif
+}

@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QLineEdit;
+
+// Qt 6.4's line edit can leave its cursor past the end of the text after a redo (select all,
+// paste "+7 ", type 5, undo, Left, undo, redo: the cursor at 4 of 3); the next character typed
+// or pasted there is then preceded by a blank that nobody typed. Keeps the box's cursor within
+// its text.
+void ManterCursorNoTexto(QLineEdit *caixa);
