@@ -3,6 +3,7 @@
 #include "frmprincipal.h"
 #include "icone.h"
 #include "traducoes.h"
+#include "travamentonasaidawayland.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -16,5 +17,5 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(IconeDoPrograma());
     frmPrincipal janela;
     janela.show();
-    return app.exec();
+    return SairSemTravarNoWayland(app.exec());
 }
