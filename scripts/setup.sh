@@ -30,7 +30,10 @@ packages_wayland=( # compositors and Qt's wayland platform: test
 )
 packages_lint=(clang-format clang-tidy reuse) # lint, test
 packages_desktop_checks=(desktop-file-utils appstream) # installed entries' validators: test
-packages_package=(dpkg-dev file) # the Debian package's build flags and dependencies: package, test
+packages_package=( # package, test
+    dpkg-dev file # the Debian package's build flags and dependencies
+    git           # its dates come from the last commit, and its reproducibility test clones
+)
 packages_package_checks=( # test
     lintian
     devscripts         # hardening-check, on the installed program

@@ -82,18 +82,16 @@ qt_on_wayland()
     export QT_QPA_PLATFORM=wayland LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=softpipe
 }
 
-# sway refuses to run as root: there it runs as a user of its own, made the first time, with its
-# sockets in a folder of that user's; the command stays root and reaches them by their paths.
+# sway refuses to run as root: there it runs as nobody, with its sockets in a folder of nobody's;
+# the command stays root and reaches them by their paths.
 start_sway()
 {
     local runtime="$work/sway" as=()
     mkdir -m 700 "$runtime"
     if [ "$(id -u)" -eq 0 ]; then
-        id viga-sway &>/dev/null \
-            || useradd --system --no-create-home --shell /usr/sbin/nologin viga-sway
         chmod 711 "$work"
-        chown viga-sway: "$runtime"
-        as=(setpriv --reuid=viga-sway --regid=viga-sway --clear-groups)
+        chown nobody:nogroup "$runtime"
+        as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     fi
     printf 'output HEADLESS-1 resolution 1280x1024\n' >"$runtime/config"
     env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
