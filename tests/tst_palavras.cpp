@@ -60,6 +60,7 @@ private slots:
     void avisoSegueOLocale();
     void copia_data();
     void copia();
+    void anuncioAteAoProximoResultado();
     void copiaSemResultados();
     void textosFixos_data();
     void textosFixos();
@@ -233,6 +234,18 @@ void TstPalavras::copia()
     QCOMPARE(janela->accessibleDescription(), anuncio);
     // The key typed nothing into the box it was pressed in.
     QCOMPARE(alvo->text(), tecla == "txtVb" ? "-5.00" : dados[nomesDasEntradas.indexOf(tecla)]);
+}
+
+// What was copied is no longer true of the next results: the window stops saying it.
+void TstPalavras::anuncioAteAoProximoResultado()
+{
+    abrir("C");
+    Preencher(*janela, {"2", "3", "10", "5"});
+    QTest::keyClick(caixa("txtM"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(janela->accessibleDescription(), "The six results were copied to the clipboard");
+    QTest::keyClick(caixa("txtM"), Qt::Key_0);
+    QCOMPARE(caixa("txtRa")->text(), "-4.00");
+    QCOMPARE(janela->accessibleDescription(), QString());
 }
 
 void TstPalavras::copiaSemResultados()

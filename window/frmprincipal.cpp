@@ -3,6 +3,7 @@
 #include "frmprincipal.h"
 
 #include "acessibilidade.h"
+#include "anuncio.h"
 #include "aparencia.h"
 #include "areadetrabalho.h"
 #include "caixaresultado.h"
@@ -217,7 +218,7 @@ void frmPrincipal::CopiarResultados()
 {
     if (!escritos) {
         QApplication::beep();
-        Anunciar(tr("There are no results to copy yet"));
+        Anunciar(this, tr("There are no results to copy yet"));
         return;
     }
     QString linhas;
@@ -226,21 +227,16 @@ void frmPrincipal::CopiarResultados()
             {ui->lbl9, ui->txtMb}, {ui->lbl10, ui->txtVa}, {ui->lbl11, ui->txtVb}})
         linhas += rotulo->text() + saida->text() + u'\n';
     QGuiApplication::clipboard()->setText(linhas);
-    Anunciar(saidasCinzentas
+    Anunciar(this,
+        saidasCinzentas
             ? tr("The six results, kept from earlier data, were copied to the clipboard")
             : tr("The six results were copied to the clipboard"));
-}
-
-// Qt 6.4 has no announcement event: a change of the window's description, which Qt reports to
-// assistive technology on every call, is the public way to be heard.
-void frmPrincipal::Anunciar(const QString &texto)
-{
-    setAccessibleDescription(texto);
 }
 
 void frmPrincipal::EscreverResultados(const ResultadoViga &r)
 {
     escritos = r;
+    EsquecerAnuncio(this);
     Escrever(ui->txtVa, r.Va);
     Escrever(ui->txtVb, r.Vb);
     Escrever(ui->txtRa, r.A);

@@ -52,7 +52,6 @@ private:
     QString AvisoDeNumero() const;
     void PintarSaidas(bool desatualizadas);
     void CopiarResultados();
-    void Anunciar(const QString &texto);
     void EscreverResultados(const ResultadoViga &r);
     void Escrever(CaixaResultado *saida, float valor);
 
