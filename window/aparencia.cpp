@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aparencia.h"
 
+#include "caixas.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -63,4 +68,25 @@ QFont FonteDaJanela()
     // which take what they do not set from this one.
     fonte.setResolveMask(QFont::AllPropertiesResolved);
     return fonte;
+}
+
+// A group box hands its palette down to its children: the captions turn red, and every label
+// is set back to black.
+void ConfigurarAparencia(QWidget *formulario)
+{
+    for (QGroupBox *grupo : formulario->findChildren<QGroupBox *>()) {
+        QPalette paleta = grupo->palette();
+        paleta.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        grupo->setPalette(paleta);
+    }
+    for (QLabel *rotulo : formulario->findChildren<QLabel *>()) {
+        QPalette paleta = rotulo->palette();
+        paleta.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        rotulo->setPalette(paleta);
+    }
+    const QFont fonte = FonteDasCaixas();
+    for (QLineEdit *caixa : formulario->findChildren<QLineEdit *>()) {
+        caixa->setFont(fonte);
+        PintarTexto(caixa, corDosTextos);
+    }
 }

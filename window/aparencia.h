@@ -19,3 +19,12 @@ QPalette PaletaDaJanela(const QPalette &sistema);
 // 11 pixels (8.25 pt at 96 dpi), pinned in every property, so that no desktop font reaches the
 // form and every label fits its fixed box.
 QFont FonteDaJanela();
+
+class QWidget;
+
+// The blue of the boxes' texts, whose cues change it and give it back.
+inline const QColor corDosTextos(0, 0, 255);
+
+// The form's static look, by type, so that a control added to it takes it too: red group
+// captions, black labels, and the boxes' face in blue.
+void ConfigurarAparencia(QWidget *formulario);

@@ -20,12 +20,9 @@
 
 namespace {
 
-const QColor corTexto(0, 0, 255);
 const QColor corIlegivel(255, 0, 0);
 // Results kept from earlier data: a grey that still reads at 5.5:1 on white.
 const QColor corDesatualizada(105, 105, 105);
-const QColor corLegenda(255, 0, 0);
-const QColor corRotulo(0, 0, 0);
 
 } // namespace
 
@@ -37,7 +34,7 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPri
     setPalette(PaletaDaJanela(QApplication::palette(this)));
     setFont(FonteDaJanela());
     ui->setupUi(this);
-    ConfigurarAparencia();
+    ConfigurarAparencia(this);
     formato = locale();
 
     for (QLineEdit *entrada : {ui->txta, ui->txtb, ui->txtP, ui->txtM}) {
@@ -61,27 +58,6 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPri
 }
 
 frmPrincipal::~frmPrincipal() = default;
-
-// The static look, by type, so that a control added to the form takes it too. A group box hands
-// its palette down to its children: the captions turn red, and every label is set back to black.
-void frmPrincipal::ConfigurarAparencia()
-{
-    for (QGroupBox *grupo : findChildren<QGroupBox *>()) {
-        QPalette paleta = grupo->palette();
-        paleta.setColor(QPalette::WindowText, corLegenda);
-        grupo->setPalette(paleta);
-    }
-    for (QLabel *rotulo : findChildren<QLabel *>()) {
-        QPalette paleta = rotulo->palette();
-        paleta.setColor(QPalette::WindowText, corRotulo);
-        rotulo->setPalette(paleta);
-    }
-    const QFont fonte = FonteDasCaixas();
-    for (QLineEdit *caixa : findChildren<QLineEdit *>()) {
-        caixa->setFont(fonte);
-        PintarTexto(caixa, corTexto);
-    }
-}
 
 bool frmPrincipal::event(QEvent *evento)
 {
@@ -183,7 +159,7 @@ void frmPrincipal::AssinalarIlegiveis(const Leitura &lida)
     for (std::size_t i = 0; i < entradas.size(); ++i) {
         if (agora[i] == avisos[i])
             continue;
-        PintarTexto(entradas[i], agora[i].isEmpty() ? corTexto : corIlegivel);
+        PintarTexto(entradas[i], agora[i].isEmpty() ? corDosTextos : corIlegivel);
         Explicar(entradas[i], agora[i]);
     }
     avisos = agora;
@@ -207,7 +183,7 @@ void frmPrincipal::PintarSaidas(bool desatualizadas)
         : QString();
     for (CaixaResultado *saida :
         {ui->txtRa, ui->txtRb, ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb}) {
-        PintarTexto(saida, desatualizadas ? corDesatualizada : corTexto);
+        PintarTexto(saida, desatualizadas ? corDesatualizada : corDosTextos);
         saida->Explicar(porque.isEmpty() ? dicaDeCopia : porque + u'\n' + dicaDeCopia);
         saida->setAccessibleDescription(porque);
     }

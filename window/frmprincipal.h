@@ -44,7 +44,6 @@ private:
         std::optional<float> b, a, P, M;
     };
 
-    void ConfigurarAparencia();
     void AoEditarEntrada();
     void Calcular();
     Leitura LerEntradas() const;
