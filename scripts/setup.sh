@@ -23,7 +23,12 @@ packages_displays=(xvfb xauth) # real-window tests; screenshot, bench, test
 packages_desktop_fonts=(fonts-noto-core) # a typical desktop's fonts, for one real-window run: test
 packages_translations=(qt6-translations-l10n) # Qt's own words in the user's language: test
 packages_desktops=(qt6ct) # a desktop's colour scheme and font, for the look: screenshot, test
-packages_window_manager=(openbox x11-utils xdotool) # openbox, xprop, typed keys: test
+packages_window_manager=( # test
+    openbox x11-utils xdotool           # openbox, xprop, typed keys
+    xfwm4 metacity mutter fluxbox icewm # the other window managers the window meets
+    kwin-x11 kwin-style-breeze          # KWin, with the frame it draws by default
+    wmctrl x11-xserver-utils            # another program's resize; two monitors (xrandr)
+)
 packages_wayland=( # compositors and Qt's wayland platform: test
     weston qt6-wayland
     sway grim # a wlroots compositor, and pictures of its output

@@ -3,7 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a real display of its own, started here and ended with it:
 #   com_tela.sh xvfb COMMAND...     a fresh Xvfb (1280x1024, 96 dpi)
-#   com_tela.sh openbox COMMAND...  the same with openbox managing its windows
+#   com_tela.sh openbox COMMAND...  the same with openbox managing its windows; likewise
+#                                   xfwm4, metacity, mutter (X11), kwin (kwin_x11), fluxbox
+#                                   and icewm, each with its default settings
+#   com_tela.sh duas-telas:WM COMMAND... the same on a 2304x1024 screen split into two monitors,
+#                                   LEFT (0-1279) and the primary RIGHT (1280-2303)
 #   com_tela.sh weston COMMAND...   weston's headless backend, Qt on its wayland platform;
 #                                   weston@2 gives its output a scale of 2
 #   com_tela.sh weston-x COMMAND... weston inside a fresh Xvfb (its x11 backend), which gives
@@ -38,7 +42,7 @@ start_xvfb()
     # connecting then, so one client's end must not end the next one's start. The display's
     # number comes down the pipe once the server takes clients, or nothing if it fails.
     mkfifo "$work/display"
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1280x1024}x24" -dpi 96 -nolisten tcp \
         3>"$work/display" 2>"$work/xvfb.log" &
     pids+=($!)
     local number=
@@ -107,23 +111,55 @@ start_sway()
     qt_on_wayland
 }
 
-openbox_runs()
+window_manager_runs()
 {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-case $setup in
-xvfb) start_xvfb ;;
-openbox)
-    start_xvfb
-    openbox --sm-disable --config-file /dev/null 2>"$work/openbox.log" &
+# The window manager on the display just started, in a home of its own (fluxbox and IceWM write
+# their settings there), with its log shown if it does not come up.
+start_window_manager()
+{
+    local name=$1
+    shift
+    mkdir -p "$work/home"
+    HOME="$work/home" "$@" >"$work/$name.log" 2>&1 &
     pids+=($!)
-    wait_for openbox_runs || {
-        cat "$work/xvfb.log" "$work/openbox.log"
-        echo "openbox did not start on $DISPLAY"
+    wait_for window_manager_runs || {
+        cat "$work/xvfb.log" "$work/$name.log"
+        echo "$name did not start on $DISPLAY"
         exit 1
     }
+}
+
+monitors=1
+if [[ $setup == duas-telas:* ]]; then
+    monitors=2
+    setup=${setup#duas-telas:}
+fi
+case $setup in
+openbox | xfwm4 | metacity | mutter | kwin | fluxbox | icewm)
+    if [ $monitors = 2 ]; then
+        start_xvfb 2304x1024
+        # Millimetres at 96 dpi. RIGHT takes the one output Xvfb has, which then makes no monitor
+        # of its own (given to LEFT, xfwm4 takes the whole screen for 1280 pixels wide).
+        xrandr --setmonitor LEFT 1280/339x1024/271+0+0 none
+        xrandr --setmonitor '*RIGHT' 1024/271x1024/271+1280+0 screen >/dev/null
+    else
+        start_xvfb
+    fi
     ;;
+esac
+case $setup in
+xvfb) start_xvfb ;;
+openbox) start_window_manager openbox openbox --sm-disable --config-file /dev/null ;;
+# xfwm4 reads its settings through xfconf, over a session bus of its own.
+xfwm4) start_window_manager xfwm4 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable ;;
+metacity) start_window_manager metacity metacity --replace --sm-disable ;;
+mutter) start_window_manager mutter mutter --x11 --replace --sm-disable ;;
+kwin) start_window_manager kwin kwin_x11 ;;
+fluxbox) start_window_manager fluxbox fluxbox ;;
+icewm) start_window_manager icewm icewm ;;
 weston)
     start_weston --backend=headless-backend.so --scale="$scale" \
         --width=$((1280 * scale)) --height=$((1024 * scale))
@@ -133,7 +169,7 @@ weston-x)
     start_weston --backend=x11-backend.so --width="${output%x*}" --height="${output#*x}"
     ;;
 sway) start_sway ;;
-*) echo "usage: $0 xvfb|openbox|weston[@SCALE]|weston-x[@WxH]|sway COMMAND..." >&2; exit 2 ;;
+*) echo "usage: $0 xvfb|[duas-telas:]WINDOW_MANAGER|weston[@SCALE]|weston-x[@WxH]|sway COMMAND..." >&2; exit 2 ;;
 esac
 
 status=0

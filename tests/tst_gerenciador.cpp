@@ -1,13 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window under a real window manager: openbox in Xvfb (com_tela.sh openbox), which frames
-// it, places it and is asked, as pagers and keyboard shortcuts ask, to change it.
+// The window under a real window manager in Xvfb (com_tela.sh openbox, xfwm4, fluxbox ...),
+// which frames it, places it and is asked, as pagers, keyboard shortcuts and other programs
+// ask, to change it. VIGA_REDIMENSIONA=1 names a window manager that lets other programs resize
+// any window.
 
 #include "frmprincipal.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -80,6 +84,35 @@ QRect Quadro(xcb_window_t janela)
     return AreaDoCliente(janela).marginsAdded(QMargins(int(e[0]), int(e[2]), int(e[1]), int(e[3])));
 }
 
+// A rectangle of a screen's logical pixels in the X server's: Qt keeps each screen's top-left
+// corner where it is and scales from there.
+QRect EmPixels(const QScreen *tela, const QRect &r)
+{
+    const QPoint origem = tela->geometry().topLeft();
+    const qreal escala = tela->devicePixelRatio();
+    return {origem + (r.topLeft() - origem) * escala, r.size() * escala};
+}
+
+// How far the centre of a frame is from that of an area, along either axis.
+qreal Afastamento(const QRectF &quadro, const QRectF &area)
+{
+    const QPointF d = quadro.center() - area.center();
+    return std::max(std::abs(d.x()), std::abs(d.y()));
+}
+
+QString Texto(const QRect &r)
+{
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+void ApontarPara(const QScreen *tela)
+{
+    const QPoint centro = EmPixels(tela, tela->geometry()).center();
+    QProcess::execute(
+        "xdotool", {"mousemove", QString::number(centro.x()), QString::number(centro.y())});
+    QTRY_COMPARE(QGuiApplication::screenAt(QCursor::pos()), tela);
+}
+
 // How a pager or another client asks the window manager to change a window (EWMH).
 void PedirAoGerenciador(xcb_window_t janela, const char *tipo, std::vector<uint32_t> dados)
 {
@@ -128,52 +161,83 @@ private slots:
     void cleanup();
 
     void semMaximizarNemRedimensionar();
+    void quadroCentrado_data();
     void quadroCentrado();
     void semSaltoAoAparecer();
     void pedidosRecusados_data();
     void pedidosRecusados();
+    void redimensionamentoDesfeito_data();
+    void redimensionamentoDesfeito();
     void focoEDigitacao();
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
+    void Abrir();
     xcb_window_t id() const { return static_cast<xcb_window_t>(janela->winId()); }
 
     std::unique_ptr<frmPrincipal> janela;
-    QRect primeiroLugar; // the client area as soon as the window was viewable
+    // Every size the window was given from its show on.
+    QList<QSize> tamanhos;
 };
 
+// The pointer on the primary monitor, which every window manager places windows on.
 void TstGerenciador::initTestCase()
 {
-    QVERIFY2(!Valores(Raiz(), "_NET_SUPPORTING_WM_CHECK").empty(), "no window manager runs");
+    ApontarPara(QGuiApplication::primaryScreen());
 }
 
 void TstGerenciador::init()
 {
+    QVERIFY2(!Valores(Raiz(), "_NET_SUPPORTING_WM_CHECK").empty(), "no window manager runs");
+    Abrir();
+}
+
+void TstGerenciador::Abrir()
+{
     janela = std::make_unique<frmPrincipal>();
     janela->setLocale(QLocale::c());
+    tamanhos.clear();
+    janela->installEventFilter(this);
     janela->show();
-    xcb_connection_t *x = Conexao();
-    for (int i = 0; i < 5000 && primeiroLugar.isNull(); ++i) {
-        const Resposta<xcb_get_window_attributes_reply_t> a(
-            xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id()), nullptr),
-            &std::free);
-        if (a && a->map_state == XCB_MAP_STATE_VIEWABLE)
-            primeiroLugar = AreaDoCliente(id());
-        else
-            QTest::qWait(1);
-    }
-    QVERIFY(!primeiroLugar.isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     QVERIFY(QTest::qWaitForWindowActive(janela.get()));
-    QTRY_VERIFY(!Quadro(id()).isNull());
+    // Centred on the monitor the pointer is on, once the window manager has told its frame.
+    const QScreen *tela = QGuiApplication::screenAt(QCursor::pos());
+    QVERIFY(tela);
+    const QRectF area = EmPixels(tela, tela->availableGeometry());
+    QTRY_VERIFY2_WITH_TIMEOUT(!Quadro(id()).isNull() && Afastamento(Quadro(id()), area) <= 2,
+        qPrintable(QString("on %1, frame %2 off centre by %3")
+                       .arg(tela->name(), Texto(Quadro(id())))
+                       .arg(Afastamento(Quadro(id()), area))),
+        5000);
 }
 
 void TstGerenciador::cleanup()
 {
     janela.reset();
-    primeiroLugar = {};
+    ApontarPara(QGuiApplication::primaryScreen());
+}
+
+bool TstGerenciador::eventFilter(QObject *objeto, QEvent *evento)
+{
+    if (objeto == janela.get() && evento->type() == QEvent::Resize)
+        tamanhos.append(static_cast<QResizeEvent *>(evento)->size());
+    return false;
 }
 
 void TstGerenciador::semMaximizarNemRedimensionar()
 {
+    // Motif: functions and decorations given, neither "all" nor resize nor maximise.
+    const std::vector<uint32_t> motif = Valores(id(), "_MOTIF_WM_HINTS");
+    QCOMPARE(motif.size(), size_t(5));
+    QCOMPARE(motif[0] & 3, 3u);
+    QCOMPARE(motif[1] & (1 | 2 | 16), 0u);
+    QCOMPARE(motif[2] & (1 | 4 | 64), 0u);
+
+    if (!Contem(Valores(Raiz(), "_NET_SUPPORTED"), "_NET_WM_ALLOWED_ACTIONS"))
+        QSKIP("this window manager does not say which actions it allows");
     const std::vector<uint32_t> acoes = Valores(id(), "_NET_WM_ALLOWED_ACTIONS");
     QVERIFY(Contem(acoes, "_NET_WM_ACTION_MOVE"));
     QVERIFY(Contem(acoes, "_NET_WM_ACTION_CLOSE"));
@@ -181,33 +245,44 @@ void TstGerenciador::semMaximizarNemRedimensionar()
     QVERIFY(!Contem(acoes, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
     QVERIFY(!Contem(acoes, "_NET_WM_ACTION_MAXIMIZE_VERT"));
     QVERIFY(!Contem(acoes, "_NET_WM_ACTION_RESIZE"));
+}
 
-    // Motif: functions and decorations given, neither "all" nor resize nor maximise.
-    const std::vector<uint32_t> motif = Valores(id(), "_MOTIF_WM_HINTS");
-    QCOMPARE(motif.size(), size_t(5));
-    QCOMPARE(motif[0] & 3, 3u);
-    QCOMPARE(motif[1] & (1 | 2 | 16), 0u);
-    QCOMPARE(motif[2] & (1 | 4 | 64), 0u);
+// On each monitor, with the pointer on it: the frame centred on its free area (as Abrir waits
+// for), at once or after one correction where the window manager tells the frame only once it
+// has mapped the window. VIGA_MONITOR_SEM_GERENCIADOR names a monitor the window manager does
+// not place windows on.
+void TstGerenciador::quadroCentrado_data()
+{
+    QTest::addColumn<QString>("monitor");
+    for (const QScreen *tela : QGuiApplication::screens())
+        QTest::addRow("pointer on %s", qPrintable(tela->name())) << tela->name();
 }
 
 void TstGerenciador::quadroCentrado()
 {
-    const std::vector<uint32_t> area = Valores(Raiz(), "_NET_WORKAREA");
-    QVERIFY(area.size() >= 4);
-    const QRectF disponivel(area[0], area[1], area[2], area[3]);
-    const QRectF quadro = Quadro(id());
+    QFETCH(QString, monitor);
+    if (qEnvironmentVariable("VIGA_MONITOR_SEM_GERENCIADOR") == monitor)
+        QSKIP("the window manager does not know this monitor (see CMakeLists.txt)");
+    const auto telas = QGuiApplication::screens();
+    const QScreen *tela = *std::find_if(
+        telas.begin(), telas.end(), [&](const QScreen *t) { return t->name() == monitor; });
+    janela.reset();
+    ApontarPara(tela);
+    Abrir();
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(janela->screen(), tela);
+    const QRect quadro = Quadro(id());
+    qInfo("frame %s", qPrintable(Texto(quadro)));
     QVERIFY2(quadro.height() > AreaDoCliente(id()).height(), "the frame has no title bar");
-    const QPointF desvio = quadro.center() - disponivel.center();
-    qInfo("frame %d,%d %dx%d, centre off by %g, %g", int(quadro.x()), int(quadro.y()),
-        int(quadro.width()), int(quadro.height()), desvio.x(), desvio.y());
-    QVERIFY2(std::abs(desvio.x()) <= 2 && std::abs(desvio.y()) <= 2,
-        qPrintable(QString("off centre by %1, %2").arg(desvio.x()).arg(desvio.y())));
 }
 
+// Once centred, the window stays: nothing the window manager still had to do moves it.
 void TstGerenciador::semSaltoAoAparecer()
 {
+    const QRect centrada = AreaDoCliente(id());
     QVERIFY(GerenciadorEmDia(id()));
-    QCOMPARE(AreaDoCliente(id()), primeiroLugar);
+    QCOMPARE(AreaDoCliente(id()), centrada);
 }
 
 void TstGerenciador::pedidosRecusados_data()
@@ -233,21 +308,58 @@ void TstGerenciador::pedidosRecusados()
     } else if (pedido == "moveresize") {
         constexpr uint32_t largura = 1 << 10, altura = 1 << 11;
         PedirAoGerenciador(
-            id(), "_NET_MOVERESIZE_WINDOW", {largura | altura | (deUmPager << 12), 0, 0, 800, 600});
+            id(), "_NET_MOVERESIZE_WINDOW", {largura | altura | (deUmPager << 12), 0, 0, 600, 400});
     } else {
-        const uint32_t tamanho[] = {800, 600};
+        const uint32_t tamanho[] = {600, 400};
         xcb_configure_window(
             Conexao(), id(), XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, tamanho);
         xcb_flush(Conexao());
     }
     // Once the window manager has acted, the window must be, or soon be again, as it was.
     QVERIFY(GerenciadorEmDia(id()));
-    QTRY_COMPARE(AreaDoCliente(id()), antes);
+    // Under VIGA_ESTADO_SEM_LUGAR=1 the window manager, leaving a state, places the window as it
+    // sees fit, whatever the window asks.
+    const bool lugarDoGerenciador = (pedido == "maximise" || pedido == "fullscreen")
+        && qgetenv("VIGA_ESTADO_SEM_LUGAR") == "1";
+    if (lugarDoGerenciador)
+        QTRY_COMPARE(AreaDoCliente(id()).size(), antes.size());
+    else
+        QTRY_COMPARE(AreaDoCliente(id()), antes);
     QTRY_COMPARE(janela->windowState(), Qt::WindowNoState);
     QTRY_VERIFY(!Contem(Valores(id(), "_NET_WM_STATE"), "_NET_WM_STATE_FULLSCREEN"));
     QTRY_VERIFY(!Contem(Valores(id(), "_NET_WM_STATE"), "_NET_WM_STATE_MAXIMIZED_VERT"));
     QCOMPARE(janela->size(), QSize(409, 233));
-    QCOMPARE(AreaDoCliente(id()), antes);
+    if (lugarDoGerenciador)
+        qInfo("left the state at %s", qPrintable(Texto(AreaDoCliente(id()))));
+    else
+        QCOMPARE(AreaDoCliente(id()), antes);
+}
+
+// Under a window manager that lets other programs resize any window, the window takes its own
+// size back.
+void TstGerenciador::redimensionamentoDesfeito_data()
+{
+    QTest::addColumn<QStringList>("comando");
+    QTest::newRow("enlarged by xdotool")
+        << QStringList{"xdotool", "windowsize", "%1", "800", "600"};
+    QTest::newRow("shrunk by xdotool") << QStringList{"xdotool", "windowsize", "%1", "200", "100"};
+    QTest::newRow("enlarged by wmctrl")
+        << QStringList{"wmctrl", "-i", "-r", "%1", "-e", "0,-1,-1,800,600"};
+}
+
+void TstGerenciador::redimensionamentoDesfeito()
+{
+    QFETCH(QStringList, comando);
+    if (qgetenv("VIGA_REDIMENSIONA") != "1")
+        QSKIP("this window manager refuses the resize itself (pedidosRecusados)");
+    const QRect antes = AreaDoCliente(id());
+    tamanhos.clear();
+    comando.replaceInStrings("%1", QString::number(id()));
+    QCOMPARE(QProcess::execute(comando.takeFirst(), comando), 0);
+    QTRY_VERIFY2(!tamanhos.isEmpty() && tamanhos.first() != janela->maximumSize(),
+        "the window manager did not resize the window");
+    QTRY_COMPARE(AreaDoCliente(id()), antes);
+    QCOMPARE(janela->size(), QSize(409, 233));
 }
 
 // Typed as a person types, through the X server to the window that has the focus.

@@ -5,10 +5,12 @@
 #include "areadetrabalhowayland.h"
 #include "areadetrabalhox11.h"
 
+#include <QCursor>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QStyle>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
@@ -16,31 +18,52 @@ namespace {
 constexpr Qt::WindowFlags sinalizadores = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
+// The monitor the user works on: the one under the pointer, else the primary one.
+QScreen *TelaDoUsuario()
+{
+    QScreen *tela = QGuiApplication::screenAt(QCursor::pos());
+    return tela ? tela : QGuiApplication::primaryScreen();
+}
+
 } // namespace
 
 AreaDeTrabalho::AreaDeTrabalho(QWidget *janela) : janela(janela)
 {
     janela->setWindowFlags(sinalizadores);
-    QMargins quadro;
 #ifdef VIGA_X11
-    x11 = AreaDeTrabalhoX11::Criar(janela);
-    if (x11)
-        quadro = x11->QuadroPrevisto();
+    x11 = AreaDeTrabalhoX11::Criar(janela, [this](QMargins quadro) { Centrar(quadro); });
 #endif
     if (!x11 && QGuiApplication::platformName() == QLatin1String("wayland"))
         wayland = std::make_unique<AreaDeTrabalhoWayland>(janela);
-    // The client area's place, with the frame round it centred; Qt asks the window manager to
-    // keep the client there (static gravity). Without a window manager the two are one.
-    const QRect area = janela->screen()->availableGeometry();
-    const QRect comQuadro = QStyle::alignedRect(
-        Qt::LeftToRight, Qt::AlignCenter, janela->size().grownBy(quadro), area);
-    janela->setGeometry(comQuadro.marginsRemoved(quadro));
 }
 
 AreaDeTrabalho::~AreaDeTrabalho() = default;
 
+// The screen is taken as the window is shown, not when it is made, which is the screen at
+// (0, 0), whatever monitor the user is on.
+void AreaDeTrabalho::AoMostrar()
+{
+    if (tela)
+        return;
+    tela = TelaDoUsuario();
+    Centrar(x11 ? x11->QuadroAoMostrar() : QMargins());
+}
+
+// The client area's place, with the frame round it centred; Qt asks the window manager to keep
+// the client there (static gravity). Without a window manager the two are one.
+void AreaDeTrabalho::Centrar(QMargins quadro)
+{
+    const QRect comQuadro = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
+        janela->size().grownBy(quadro), tela->availableGeometry());
+    janela->setGeometry(comQuadro.marginsRemoved(quadro));
+}
+
 // A window manager may still make any normal window fullscreen (openbox offers it to all of
-// them); the window asks at once to be put back. A Wayland compositor's state is taken.
+// them, and fluxbox and KWin maximising too); the window asks at once to be put back. Leaving the
+// state, fluxbox and KWin give it back its size in the screen's corner, IceWM its frame at the
+// screen's size: it is centred again when it has its frame back, and once more when it has its
+// size back.
+// A Wayland compositor's state is taken.
 void AreaDeTrabalho::AoMudarEstado()
 {
     if (wayland) {
@@ -48,12 +71,28 @@ void AreaDeTrabalho::AoMudarEstado()
         return;
     }
     constexpr Qt::WindowStates recusados = Qt::WindowFullScreen | Qt::WindowMaximized;
-    if (janela->windowState() & recusados)
-        janela->setWindowState(janela->windowState() & ~recusados);
+    if (!(janela->windowState() & recusados))
+        return;
+    janela->setWindowState(janela->windowState() & ~recusados);
+    if (x11 && tela) {
+        saindoDeEstado = true;
+        x11->EsperarQuadro();
+    }
 }
 
+// Some X11 window managers (IceWM, fluxbox) let another program resize any window, whatever
+// size it asked to keep: the window asks again for its own. A size that comes with a state the
+// window manager has set is left to it, as the state is refused.
 void AreaDeTrabalho::AoRedimensionar()
 {
     if (wayland)
         wayland->Acomodar();
+    if (!x11)
+        return;
+    if (janela->size() == janela->maximumSize()) {
+        if (std::exchange(saindoDeEstado, false))
+            Centrar(x11->Quadro());
+    } else if (!x11->NumEstadoDoGerenciador()) {
+        janela->resize(janela->maximumSize());
+    }
 }

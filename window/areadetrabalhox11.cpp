@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "areadetrabalhox11.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QGuiApplication>
-#include <QThread>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -23,6 +22,11 @@ xcb_connection_t *Conexao()
     // Qt answers for the X11 interface on every platform, with no connection but on xcb's.
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+xcb_window_t Raiz(xcb_connection_t *x)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
 }
 
 xcb_atom_t Atomo(xcb_connection_t *x, const char *nome)
@@ -59,55 +63,103 @@ void EscreverDicasMotif(xcb_connection_t *x, xcb_window_t janela)
     xcb_change_property(x, XCB_PROP_MODE_REPLACE, janela, motif, motif, 32, 5, dicas);
 }
 
-// The frame in device pixels, asked for before the window is mapped
-// (_NET_REQUEST_FRAME_EXTENTS) so that it can be placed once, where it belongs.
-QMargins QuadroEmPixels(xcb_connection_t *x, xcb_window_t janela)
+// Where the window manager offers it, asks for the frame it will add
+// (_NET_REQUEST_FRAME_EXTENTS), so that the window can be placed with it before it is mapped.
+// The answer is not waited for: fluxbox offers the request but answers only after mapping.
+void PedirQuadro(xcb_connection_t *x, xcb_window_t janela)
 {
-    const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const xcb_atom_t pedidoDeQuadro = Atomo(x, "_NET_REQUEST_FRAME_EXTENTS");
-    const std::vector<uint32_t> suportados = Valores(x, raiz, Atomo(x, "_NET_SUPPORTED"));
-    if (Valores(x, raiz, Atomo(x, "_NET_SUPPORTING_WM_CHECK")).empty()
+    const std::vector<uint32_t> suportados = Valores(x, Raiz(x), Atomo(x, "_NET_SUPPORTED"));
+    if (Valores(x, Raiz(x), Atomo(x, "_NET_SUPPORTING_WM_CHECK")).empty()
         || std::find(suportados.begin(), suportados.end(), pedidoDeQuadro) == suportados.end())
-        return {};
-
+        return;
     xcb_client_message_event_t pedido{};
     pedido.response_type = XCB_CLIENT_MESSAGE;
     pedido.format = 32;
     pedido.window = janela;
     pedido.type = pedidoDeQuadro;
-    xcb_send_event(x, 0, raiz,
+    xcb_send_event(x, 0, Raiz(x),
         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char *>(&pedido));
     xcb_flush(x);
-
-    // Qt reads the connection's events, so the answer is looked for, not waited on.
-    const xcb_atom_t extensoes = Atomo(x, "_NET_FRAME_EXTENTS");
-    QElapsedTimer espera;
-    espera.start();
-    do {
-        const std::vector<uint32_t> v = Valores(x, janela, extensoes);
-        if (v.size() == 4) // left, right, top, bottom
-            return {int(v[0]), int(v[2]), int(v[1]), int(v[3])};
-        QThread::msleep(2);
-    } while (espera.elapsed() < 1000);
-    return {};
 }
 
 } // namespace
 
-std::unique_ptr<AreaDeTrabalhoX11> AreaDeTrabalhoX11::Criar(QWidget *janela)
+std::unique_ptr<AreaDeTrabalhoX11> AreaDeTrabalhoX11::Criar(QWidget *janela, AoSaberOQuadro aoSaber)
 {
     xcb_connection_t *x = Conexao();
     if (!x)
         return nullptr;
-    EscreverDicasMotif(x, static_cast<xcb_window_t>(janela->winId()));
-    return std::unique_ptr<AreaDeTrabalhoX11>(new AreaDeTrabalhoX11(janela));
+    const auto id = static_cast<xcb_window_t>(janela->winId());
+    EscreverDicasMotif(x, id);
+    PedirQuadro(x, id);
+    return std::unique_ptr<AreaDeTrabalhoX11>(new AreaDeTrabalhoX11(janela, std::move(aoSaber)));
 }
 
-QMargins AreaDeTrabalhoX11::QuadroPrevisto() const
+AreaDeTrabalhoX11::AreaDeTrabalhoX11(QWidget *janela, AoSaberOQuadro aoSaber)
+    : janela(janela), aoSaber(std::move(aoSaber)), extensoes(Atomo(Conexao(), "_NET_FRAME_EXTENTS"))
 {
-    const QMargins pixels = QuadroEmPixels(Conexao(), static_cast<xcb_window_t>(janela->winId()));
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+AreaDeTrabalhoX11::~AreaDeTrabalhoX11()
+{
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+QMargins AreaDeTrabalhoX11::Quadro() const
+{
+    const std::vector<uint32_t> v
+        = Valores(Conexao(), static_cast<xcb_window_t>(janela->winId()), extensoes);
+    if (v.size() != 4) // left, right, top, bottom
+        return {};
     const qreal escala = janela->devicePixelRatioF();
-    return {qRound(pixels.left() / escala), qRound(pixels.top() / escala),
-        qRound(pixels.right() / escala), qRound(pixels.bottom() / escala)};
+    return {
+        qRound(v[0] / escala), qRound(v[2] / escala), qRound(v[1] / escala), qRound(v[3] / escala)};
+}
+
+QMargins AreaDeTrabalhoX11::QuadroAoMostrar()
+{
+    EsperarQuadro();
+    return quadroSabido;
+}
+
+void AreaDeTrabalhoX11::EsperarQuadro()
+{
+    quadroSabido = Quadro();
+    esperandoQuadro = true;
+}
+
+bool AreaDeTrabalhoX11::NumEstadoDoGerenciador() const
+{
+    xcb_connection_t *x = Conexao();
+    const std::vector<uint32_t> estados
+        = Valores(x, static_cast<xcb_window_t>(janela->winId()), Atomo(x, "_NET_WM_STATE"));
+    return std::any_of(estados.begin(), estados.end(), [x](uint32_t estado) {
+        return estado == Atomo(x, "_NET_WM_STATE_FULLSCREEN")
+            || estado == Atomo(x, "_NET_WM_STATE_MAXIMIZED_VERT")
+            || estado == Atomo(x, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    });
+}
+
+// The connection's events, not the window's: Qt turns no change of _NET_FRAME_EXTENTS into an
+// event of the widget.
+bool AreaDeTrabalhoX11::nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *)
+{
+    if (!esperandoQuadro || tipo != "xcb_generic_event_t")
+        return false;
+    const auto *evento = static_cast<const xcb_generic_event_t *>(mensagem);
+    if ((evento->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+        return false;
+    const auto *mudanca = static_cast<const xcb_property_notify_event_t *>(mensagem);
+    if (mudanca->window != static_cast<xcb_window_t>(janela->winId()) || mudanca->atom != extensoes)
+        return false;
+    // None is told of a window in fullscreen, which has no frame.
+    const QMargins quadro = Quadro();
+    if (!quadro.isNull() && quadro != quadroSabido) {
+        esperandoQuadro = false;
+        aoSaber(quadro);
+    }
+    return false;
 }

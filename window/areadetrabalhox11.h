@@ -2,26 +2,50 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
 
-// What the window tells an X11 window manager, over Qt's xcb connection. Built only where Qt
-// has its xcb platform and libxcb is found.
-class AreaDeTrabalhoX11
+// What the window tells an X11 window manager, and learns from it, over Qt's xcb connection.
+// Built only where Qt has its xcb platform and libxcb is found.
+class AreaDeTrabalhoX11 : public QAbstractNativeEventFilter
 {
 public:
-    // None unless the application runs on Qt's xcb platform.
-    static std::unique_ptr<AreaDeTrabalhoX11> Criar(QWidget *janela);
+    using AoSaberOQuadro = std::function<void(QMargins)>;
 
-    // The frame the window manager will put round the window, in the window's logical pixels;
-    // none without a window manager, or with one that does not tell.
-    QMargins QuadroPrevisto() const;
+    // None unless the application runs on Qt's xcb platform. Before the window is first shown:
+    // asks the window manager, where it offers that, for the frame it will add.
+    static std::unique_ptr<AreaDeTrabalhoX11> Criar(QWidget *janela, AoSaberOQuadro aoSaber);
+    ~AreaDeTrabalhoX11() override;
+    AreaDeTrabalhoX11(const AreaDeTrabalhoX11 &) = delete;
+    AreaDeTrabalhoX11 &operator=(const AreaDeTrabalhoX11 &) = delete;
+
+    // The frame the window manager has said it puts round the window, in the window's logical
+    // pixels; none until it says. Read as the window is first shown; a frame told only later
+    // (some window managers tell it only once they have mapped the window) reaches aoSaber,
+    // once.
+    QMargins QuadroAoMostrar();
+    // The next frame the window manager tells, other than the one it has told, reaches aoSaber.
+    void EsperarQuadro();
+    // The frame as the window manager last told it.
+    QMargins Quadro() const;
+
+    // Whether the window manager holds the window maximised or fullscreen, as it says on the
+    // window (_NET_WM_STATE), which may be before Qt has told the window.
+    bool NumEstadoDoGerenciador() const;
+
+    bool nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *resultado) override;
 
 private:
-    explicit AreaDeTrabalhoX11(QWidget *janela) : janela(janela) { }
+    AreaDeTrabalhoX11(QWidget *janela, AoSaberOQuadro aoSaber);
 
     QWidget *janela;
+    AoSaberOQuadro aoSaber;
+    uint32_t extensoes; // the atom _NET_FRAME_EXTENTS
+    bool esperandoQuadro = false;
+    QMargins quadroSabido; // when esperandoQuadro was set
 };

@@ -71,6 +71,7 @@ bool frmPrincipal::event(QEvent *evento)
 void frmPrincipal::showEvent(QShowEvent *evento)
 {
     QWidget::showEvent(evento);
+    areaDeTrabalho->AoMostrar();
     // Nothing activates a new window where no window manager runs, and without it the focus
     // never reaches txta.
     activateWindow();
@@ -94,6 +95,12 @@ void frmPrincipal::changeEvent(QEvent *evento)
     AssinalarIlegiveis(LerEntradas());
     if (escritos)
         EscreverResultados(*escritos);
+}
+
+void frmPrincipal::resizeEvent(QResizeEvent *evento)
+{
+    QWidget::resizeEvent(evento);
+    areaDeTrabalho->AoRedimensionar();
 }
 
 void frmPrincipal::AoEditarEntrada()
