@@ -6,6 +6,9 @@
 #   com_tela.sh openbox COMMAND...  the same with openbox managing its windows; likewise
 #                                   xfwm4, metacity, mutter (X11), kwin (kwin_x11), fluxbox
 #                                   and icewm, each with its default settings
+#   com_tela.sh xsettings COMMAND... a fresh Xvfb with xsettingsd serving Xft/DPI 96 from the
+#                                   file VIGA_XSETTINGS; write it and send VIGA_XSETTINGSD_PID
+#                                   a SIGHUP to change what it serves
 #   com_tela.sh duas-telas:WM COMMAND... the same on a 2304x1024 screen split into two monitors,
 #                                   LEFT (0-1279) and the primary RIGHT (1280-2303)
 #   com_tela.sh weston COMMAND...   weston's headless backend, Qt on its wayland platform;
@@ -152,6 +155,16 @@ openbox | xfwm4 | metacity | mutter | kwin | fluxbox | icewm)
 esac
 case $setup in
 xvfb) start_xvfb ;;
+xsettings)
+    start_xvfb
+    export VIGA_XSETTINGS="$work/xsettingsd.conf"
+    echo "Xft/DPI $((96 * 1024))" >"$VIGA_XSETTINGS"
+    xsettingsd -c "$VIGA_XSETTINGS" >"$work/xsettingsd.log" 2>&1 &
+    pids+=($!)
+    export VIGA_XSETTINGSD_PID=$!
+    wait_for grep -q "Took ownership" "$work/xsettingsd.log" \
+        || { cat "$work/xsettingsd.log"; echo "xsettingsd did not start"; exit 1; }
+    ;;
 openbox) start_window_manager openbox openbox --sm-disable --config-file /dev/null ;;
 # xfwm4 reads its settings through xfconf, over a session bus of its own.
 xfwm4) start_window_manager xfwm4 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable ;;

@@ -136,7 +136,10 @@ constexpr uint32_t tirar = 0, acrescentar = 1, deUmPager = 2;
 // before), it has acted on all of those, and the X server has what it made of them.
 bool GerenciadorEmDia(xcb_window_t janela)
 {
-    const char *marca = "_NET_WM_STATE_SKIP_PAGER";
+    // fluxbox knows no pager, only a taskbar.
+    const char *marca = Contem(Valores(Raiz(), "_NET_SUPPORTED"), "_NET_WM_STATE_SKIP_PAGER")
+        ? "_NET_WM_STATE_SKIP_PAGER"
+        : "_NET_WM_STATE_SKIP_TASKBAR";
     for (const uint32_t acao : {acrescentar, tirar}) {
         PedirAoGerenciador(janela, "_NET_WM_STATE", {acao, Atomo(marca), 0, deUmPager});
         if (!QTest::qWaitFor(
@@ -328,7 +331,7 @@ void TstGerenciador::pedidosRecusados()
     QTRY_COMPARE(janela->windowState(), Qt::WindowNoState);
     QTRY_VERIFY(!Contem(Valores(id(), "_NET_WM_STATE"), "_NET_WM_STATE_FULLSCREEN"));
     QTRY_VERIFY(!Contem(Valores(id(), "_NET_WM_STATE"), "_NET_WM_STATE_MAXIMIZED_VERT"));
-    QCOMPARE(janela->size(), QSize(409, 233));
+    QTRY_COMPARE(janela->size(), QSize(409, 233));
     if (lugarDoGerenciador)
         qInfo("left the state at %s", qPrintable(Texto(AreaDoCliente(id()))));
     else

@@ -4,6 +4,7 @@
 
 #include "areadetrabalhowayland.h"
 #include "areadetrabalhox11.h"
+#include "dpiaovivo.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -35,6 +36,8 @@ AreaDeTrabalho::AreaDeTrabalho(QWidget *janela) : janela(janela)
 #endif
     if (!x11 && QGuiApplication::platformName() == QLatin1String("wayland"))
         wayland = std::make_unique<AreaDeTrabalhoWayland>(janela);
+    janela->winId();
+    AcompanharDpiAoVivo(janela);
 }
 
 AreaDeTrabalho::~AreaDeTrabalho() = default;

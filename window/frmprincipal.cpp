@@ -97,12 +97,6 @@ void frmPrincipal::changeEvent(QEvent *evento)
         EscreverResultados(*escritos);
 }
 
-void frmPrincipal::resizeEvent(QResizeEvent *evento)
-{
-    QWidget::resizeEvent(evento);
-    areaDeTrabalho->AoRedimensionar();
-}
-
 void frmPrincipal::AoEditarEntrada()
 {
     if (ui->txta->text().isEmpty() || ui->txtb->text().isEmpty() || ui->txtP->text().isEmpty()
