@@ -28,6 +28,7 @@ packages_window_manager=( # test
     xfwm4 metacity mutter fluxbox icewm # the other window managers the window meets
     kwin-x11 kwin-style-breeze          # KWin, with the frame it draws by default
     wmctrl x11-xserver-utils            # another program's resize; two monitors (xrandr)
+    xsettingsd                          # a desktop's DPI, changed while the window is open
 )
 packages_wayland=( # compositors and Qt's wayland platform: test
     weston qt6-wayland
