@@ -29,11 +29,15 @@ output=800x600
 shift
 work=$(mktemp -d)
 pids=()
+# The server that started first ends first, so that an X client started after it ends on the
+# lost connection before it is told to: fluxbox, sent SIGTERM while it waits on the server, calls
+# Xlib from its signal handler and deadlocks there for good. weston's X11 backend outlives its
+# server, and ends on the signal.
 finish()
 {
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        kill "${pids[i]}" 2>/dev/null || true
-        wait "${pids[i]}" 2>/dev/null || true
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     rm -rf "$work"
 }
