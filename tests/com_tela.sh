@@ -35,11 +35,16 @@ pids=()
 # server, and ends on the signal.
 finish()
 {
+    local status=$?
     for pid in "${pids[@]}"; do
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    rm -rf "$work"
+    # xfwm4's xfconfd, started by its own session bus and no child of ours, may still be writing
+    # its settings under the folder as that bus ends: what it leaves stays, and the status is
+    # the command's.
+    rm -rf "$work" 2>/dev/null || true
+    exit "$status"
 }
 trap finish EXIT
 
