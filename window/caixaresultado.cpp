@@ -36,24 +36,28 @@ QPalette PaletaDoGrupoAtual(const QPalette &paleta)
     return atual;
 }
 
-// An upper bound of the text's shaped width: the sum of its characters' advances, since these
-// faces kern digits only closer. A character the face lacks gives none, as Qt may then draw it
-// and its neighbours in another face.
-std::optional<qreal> SomaDosAvancos(const QFontMetricsF &medidas, const QString &texto)
+// An upper bound of the text's shaped width: the sum of its glyphs' advances in the box's face,
+// since these faces kern digits only closer. A character the face lacks gives none, as Qt may
+// then draw it and its neighbours in another face. Two calls for the whole text, where asking
+// the font character by character costs five times as much.
+std::optional<qreal> SomaDosAvancos(const QRawFont &face, const QString &texto)
 {
+    if (!face.isValid())
+        return std::nullopt;
+    const QList<quint32> glifos = face.glyphIndexesForString(texto);
+    if (std::find(glifos.begin(), glifos.end(), 0u) != glifos.end())
+        return std::nullopt;
     qreal soma = 0;
-    for (const QChar c : texto) {
-        if (!medidas.inFont(c))
-            return std::nullopt;
-        soma += medidas.horizontalAdvance(c);
-    }
+    for (const QPointF &avanco : face.advancesForGlyphIndexes(glifos))
+        soma += avanco.x();
     return soma;
 }
 
 } // namespace
 
 CaixaResultado::CaixaResultado(QWidget *parent)
-    : QLineEdit(parent), fonteBase(font()), medidasBase(fonteBase), fonteAplicada(fonteBase)
+    : QLineEdit(parent), fonteBase(font()), medidasBase(fonteBase),
+      faceBase(QRawFont::fromFont(fonteBase)), fonteAplicada(fonteBase)
 {
     MedirLargura();
 }
@@ -83,7 +87,7 @@ CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 {
     const qreal tamanhoBase = fonteBase.pointSizeF();
     // Shaping costs about as much as Qt's own setText; the bound settles most results unshaped.
-    const std::optional<qreal> limite = SomaDosAvancos(medidasBase, texto);
+    const std::optional<qreal> limite = SomaDosAvancos(faceBase, texto);
     if ((limite && qRound(*limite) <= larguraUtil) || Cabe(medidasBase, texto))
         return {tamanhoBase, true};
     QFont ajustada = fonteBase;
@@ -211,6 +215,7 @@ void CaixaResultado::changeEvent(QEvent *evento)
             return;
         }
         medidasBase = QFontMetricsF(fonteBase);
+        faceBase = QRawFont::fromFont(fonteBase);
         MedirLargura();
         Reajustar();
     } else if (evento->type() == QEvent::StyleChange) {
