@@ -128,16 +128,25 @@ window_manager_runs()
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# IceWM and fluxbox tell the work area their panel leaves only after they announce themselves
+# (IceWM some 40 ms after): a window shown in between is centred on the whole screen. KWin
+# tells none.
+panel_told()
+{
+    window_manager_runs && xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = '
+}
+
 # The window manager on the display just started, in a home of its own (fluxbox and IceWM write
-# their settings there), with its log shown if it does not come up.
+# their settings there), ready when READY succeeds, with its log shown if it does not come up.
+#     start_window_manager NAME READY COMMAND...
 start_window_manager()
 {
-    local name=$1
-    shift
+    local name=$1 ready=$2
+    shift 2
     mkdir -p "$work/home"
     HOME="$work/home" "$@" >"$work/$name.log" 2>&1 &
     pids+=($!)
-    wait_for window_manager_runs || {
+    wait_for "$ready" || {
         cat "$work/xvfb.log" "$work/$name.log"
         echo "$name did not start on $DISPLAY"
         exit 1
@@ -174,14 +183,19 @@ xsettings)
     wait_for grep -q "Took ownership" "$work/xsettingsd.log" \
         || { cat "$work/xsettingsd.log"; echo "xsettingsd did not start"; exit 1; }
     ;;
-openbox) start_window_manager openbox openbox --sm-disable --config-file /dev/null ;;
+openbox)
+    start_window_manager openbox window_manager_runs openbox --sm-disable --config-file /dev/null
+    ;;
 # xfwm4 reads its settings through xfconf, over a session bus of its own.
-xfwm4) start_window_manager xfwm4 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable ;;
-metacity) start_window_manager metacity metacity --replace --sm-disable ;;
-mutter) start_window_manager mutter mutter --x11 --replace --sm-disable ;;
-kwin) start_window_manager kwin kwin_x11 ;;
-fluxbox) start_window_manager fluxbox fluxbox ;;
-icewm) start_window_manager icewm icewm ;;
+xfwm4)
+    start_window_manager xfwm4 window_manager_runs \
+        dbus-run-session -- xfwm4 --compositor=off --sm-client-disable
+    ;;
+metacity) start_window_manager metacity window_manager_runs metacity --replace --sm-disable ;;
+mutter) start_window_manager mutter window_manager_runs mutter --x11 --replace --sm-disable ;;
+kwin) start_window_manager kwin window_manager_runs kwin_x11 ;;
+fluxbox) start_window_manager fluxbox panel_told fluxbox ;;
+icewm) start_window_manager icewm panel_told icewm ;;
 weston)
     start_weston --backend=headless-backend.so --scale="$scale" \
         --width=$((1280 * scale)) --height=$((1024 * scale))
