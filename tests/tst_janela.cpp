@@ -10,7 +10,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,7 +20,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 namespace {
@@ -76,29 +74,6 @@ bool TemTinta(const QImage &imagem, const QRect &area, bool azul)
         }
     return false;
 }
-
-// CPU time of the whole process, every thread, in seconds.
-double TempoDeCpu()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
-}
-
-// The paints a widget of the window has received.
-class ContadorDePinturas : public QObject
-{
-public:
-    explicit ContadorDePinturas(QWidget *caixa) { caixa->installEventFilter(this); }
-    int pinturas = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *evento) override
-    {
-        pinturas += evento->type() == QEvent::Paint;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -437,8 +412,9 @@ void TstJanela::saidasDesatualizadas()
     QCOMPARE(cores(), azuis);
 }
 
-// A 10 MiB paste is refused whole before Qt copies it; with the caret then in a box as full as
-// it may be, the idle window spends next to no CPU (a 10 MB text kept a core busy repainting).
+// A 10 MiB paste is refused whole before Qt copies it (a 10 MB text kept a core busy repainting
+// the caret); a box as full as it may be still computes. What painting a full box costs is
+// measured by the benchmarks.
 void TstJanela::colagemEnorme()
 {
     Preencher(*janela, {"2", "3", "10", "5"});
@@ -458,22 +434,6 @@ void TstJanela::colagemEnorme()
     QCOMPARE(txtP->text().size(), comprimentoMaximo);
     QCOMPARE(filho<QLineEdit>("txtRa")->text(), "5.00");
     QCOMPARE(QApplication::focusWidget(), txtP);
-
-    // Six blinks of the caret, each a paint of the box, from the first after the paste: a
-    // blink costs well under a millisecond, so a tenth of the span is a generous margin, and
-    // a box that repaints without end gets its six paints at once and spends the whole span.
-    ContadorDePinturas contador(txtP);
-    QTRY_VERIFY_WITH_TIMEOUT(contador.pinturas > 0, 60000);
-    const int primeira = contador.pinturas;
-    QElapsedTimer relogio;
-    relogio.start();
-    const double antes = TempoDeCpu();
-    QTRY_VERIFY_WITH_TIMEOUT(contador.pinturas >= primeira + 6, 60000);
-    const double gasto = TempoDeCpu() - antes;
-    const double decorrido = double(relogio.elapsed()) / 1000;
-    QVERIFY2(gasto < decorrido / 10,
-        qPrintable(QString("%1 s of CPU in %2 s").arg(gasto).arg(decorrido)));
-    qInfo("%.3f s of CPU in %.3f s idle", gasto, decorrido);
 }
 
 QTEST_MAIN(TstJanela)
