@@ -36,20 +36,26 @@ QPalette PaletaDoGrupoAtual(const QPalette &paleta)
     return atual;
 }
 
-// An upper bound of the text's shaped width: the sum of its glyphs' advances in the box's face,
-// since these faces kern digits only closer. A character the face lacks gives none, as Qt may
-// then draw it and its neighbours in another face. Two calls for the whole text, where asking
-// the font character by character costs five times as much.
-std::optional<qreal> SomaDosAvancos(const QRawFont &face, const QString &texto)
+// An upper bound of the text's shaped width: the sum of its characters' advances, since these
+// faces kern digits only closer. For a text the box's face draws whole, two calls give them all,
+// five times quicker than asking for each character. Otherwise each character's comes from the
+// face Qt falls back on for it (Arabic digits, say), and a character no face has gives no bound,
+// as Qt may then draw it and its neighbours in yet another face.
+std::optional<qreal> SomaDosAvancos(
+    const QRawFont &face, const QFontMetricsF &medidas, const QString &texto)
 {
-    if (!face.isValid())
-        return std::nullopt;
-    const QList<quint32> glifos = face.glyphIndexesForString(texto);
-    if (std::find(glifos.begin(), glifos.end(), 0u) != glifos.end())
-        return std::nullopt;
     qreal soma = 0;
-    for (const QPointF &avanco : face.advancesForGlyphIndexes(glifos))
-        soma += avanco.x();
+    const QList<quint32> glifos = face.glyphIndexesForString(texto);
+    if (face.isValid() && !glifos.contains(0u)) {
+        for (const QPointF &avanco : face.advancesForGlyphIndexes(glifos))
+            soma += avanco.x();
+        return soma;
+    }
+    for (const QChar c : texto) {
+        if (!medidas.inFont(c))
+            return std::nullopt;
+        soma += medidas.horizontalAdvance(c);
+    }
     return soma;
 }
 
@@ -87,7 +93,7 @@ CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 {
     const qreal tamanhoBase = fonteBase.pointSizeF();
     // Shaping costs about as much as Qt's own setText; the bound settles most results unshaped.
-    const std::optional<qreal> limite = SomaDosAvancos(faceBase, texto);
+    const std::optional<qreal> limite = SomaDosAvancos(faceBase, medidasBase, texto);
     if ((limite && qRound(*limite) <= larguraUtil) || Cabe(medidasBase, texto))
         return {tamanhoBase, true};
     QFont ajustada = fonteBase;
