@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
@@ -45,9 +46,15 @@ std::optional<qreal> SomaDosAvancos(
     const QRawFont &face, const QFontMetricsF &medidas, const QString &texto)
 {
     qreal soma = 0;
-    const QList<quint32> glifos = face.glyphIndexesForString(texto);
-    if (face.isValid() && !glifos.contains(0u)) {
-        for (const QPointF &avanco : face.advancesForGlyphIndexes(glifos))
+    // On the stack: a result is a few characters, and a list on the heap costs as much again.
+    QVarLengthArray<quint32, 32> glifos(texto.size());
+    int quantos = int(glifos.size());
+    if (face.isValid()
+        && face.glyphIndexesForChars(texto.constData(), int(texto.size()), glifos.data(), &quantos)
+        && std::find(glifos.begin(), glifos.begin() + quantos, 0u) == glifos.begin() + quantos) {
+        QVarLengthArray<QPointF, 32> avancos(quantos);
+        face.advancesForGlyphIndexes(glifos.data(), avancos.data(), quantos);
+        for (const QPointF &avanco : avancos)
             soma += avanco.x();
         return soma;
     }
