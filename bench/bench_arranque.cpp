@@ -12,6 +12,7 @@
 #include "tabela.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -151,6 +152,15 @@ int main(int argc, char *argv[])
     if (std::getenv("QT_QPA_PLATFORM") == nullptr)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("VIGA_FD_PINTURA", std::to_string(descritorDoFilho).c_str(), 1);
+
+    // The processors of a virtual machine can differ in speed for good (here by up to a third,
+    // the same each time), and a child ran on whichever one the scheduler picked: a ratio of
+    // 0.82 or 1.2 for a whole group. Every child runs on the processor this one started on.
+    cpu_set_t processador;
+    CPU_ZERO(&processador);
+    CPU_SET(sched_getcpu(), &processador);
+    if (sched_setaffinity(0, sizeof processador, &processador) != 0)
+        std::perror("bench_arranque: the children run on any processor");
 
     // Warm the page cache and the font cache before counting.
     for (int i = 0; i < 2; ++i)
