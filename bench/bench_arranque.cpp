@@ -172,10 +172,10 @@ int main(int argc, char *argv[])
         grupo = Medir(caminhos, rodadas, todos);
 
     std::printf("Start-up on platform %s: %d groups of %d rounds, each round running the program, "
-                "the floor\nand an empty window in turn; medians, the ratio the median of each "
-                "round's ratio. First paint:\nexec to the first event after the first paint was "
-                "flushed. Floor: the same form, palette, fonts,\nfigure and icon with stock Qt "
-                "widgets and none of the program's work.\n\n",
+                "the floor\nand an empty window in turn, all on one processor; medians, the "
+                "ratio the median of each round's\nratio. First paint: exec to the first event "
+                "after the first paint was flushed. Floor: the same\nform, palette, fonts, "
+                "figure and icon with stock Qt widgets and none of the program's work.\n\n",
         std::getenv("QT_QPA_PLATFORM"), grupos, rodadas);
     ImprimirCabecalho();
     const auto emGrupos = [&medidos](Serie Grupo::*serie, const std::string &nome, double escala,
