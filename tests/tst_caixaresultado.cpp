@@ -3,8 +3,8 @@
 // The result box: which size it chooses for a text, that it chooses again when its style, font
 // or size changes, and how it draws a text too long for any legible size.
 
+#include "aparencia.h"
 #include "caixaresultado.h"
-#include "caixas.h"
 #include "janelaemteste.h"
 #include "numeros.h"
 

@@ -7,7 +7,6 @@
 #include "aparencia.h"
 #include "areadetrabalho.h"
 #include "caixaresultado.h"
-#include "caixas.h"
 #include "cursorrefeito.h"
 #include "limite.h"
 #include "numeros.h"
@@ -23,6 +22,14 @@ namespace {
 const QColor corIlegivel(255, 0, 0);
 // Results kept from earlier data: a grey that still reads at 5.5:1 on white.
 const QColor corDesatualizada(105, 105, 105);
+
+// Tells why an input looks as it does, in its tooltip and, for a screen reader, its accessible
+// description; an empty text says nothing.
+void Explicar(QWidget *caixa, const QString &porque)
+{
+    caixa->setToolTip(porque);
+    caixa->setAccessibleDescription(porque);
+}
 
 } // namespace
 
@@ -176,9 +183,9 @@ QString frmPrincipal::AvisoDeNumero() const
 // once there are results to keep.
 void frmPrincipal::PintarSaidas(bool desatualizadas)
 {
-    if (desatualizadas == saidasCinzentas)
+    if (desatualizadas == saidasCinza)
         return;
-    saidasCinzentas = desatualizadas;
+    saidasCinza = desatualizadas;
     const QString porque = desatualizadas && escritos
         ? tr("Kept from earlier data: the data typed now give no result")
         : QString();
@@ -205,7 +212,7 @@ void frmPrincipal::CopiarResultados()
         linhas += rotulo->text() + saida->text() + u'\n';
     QGuiApplication::clipboard()->setText(linhas);
     Anunciar(this,
-        saidasCinzentas
+        saidasCinza
             ? tr("The six results, kept from earlier data, were copied to the clipboard")
             : tr("The six results were copied to the clipboard"));
 }

@@ -70,7 +70,7 @@ private:
     // and whether the results are grey. Even asking a box for its palette costs, and most edits
     // change no cue.
     std::array<QString, 4> avisos;
-    bool saidasCinzentas = false;
+    bool saidasCinza = false;
     // What the results' tooltip says besides a cue.
     QString dicaDeCopia;
 };

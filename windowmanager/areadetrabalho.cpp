@@ -95,7 +95,7 @@ void AreaDeTrabalho::AoRedimensionar()
     if (janela->size() == janela->maximumSize()) {
         if (std::exchange(saindoDeEstado, false))
             Centrar(x11->Quadro());
-    } else if (!x11->NumEstadoDoGerenciador()) {
+    } else if (!x11->EmEstadoDoGerenciador()) {
         janela->resize(janela->maximumSize());
     }
 }

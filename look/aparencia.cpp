@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "aparencia.h"
 
-#include "caixas.h"
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +57,15 @@ QPalette PaletaDaJanela(const QPalette &sistema)
     return paleta;
 }
 
+QFont FonteDasCaixas()
+{
+    QFont fonte;
+    fonte.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    fonte.setPointSizeF(9.75);
+    fonte.setWeight(QFont::Normal);
+    return fonte;
+}
+
 QFont FonteDaJanela()
 {
     QFont fonte(QStringLiteral("Liberation Sans"));
@@ -68,6 +75,16 @@ QFont FonteDaJanela()
     // which take what they do not set from this one.
     fonte.setResolveMask(QFont::AllPropertiesResolved);
     return fonte;
+}
+
+void PintarTexto(QLineEdit *caixa, const QColor &cor)
+{
+    // Setting a palette repolishes the widget: only on a change.
+    if (caixa->palette().color(QPalette::Text) == cor)
+        return;
+    QPalette paleta = caixa->palette();
+    paleta.setColor(QPalette::Text, cor);
+    caixa->setPalette(paleta);
 }
 
 // A group box hands its palette down to its children: the captions turn red, and every label

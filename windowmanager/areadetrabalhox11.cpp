@@ -131,7 +131,7 @@ void AreaDeTrabalhoX11::EsperarQuadro()
     esperandoQuadro = true;
 }
 
-bool AreaDeTrabalhoX11::NumEstadoDoGerenciador() const
+bool AreaDeTrabalhoX11::EmEstadoDoGerenciador() const
 {
     xcb_connection_t *x = Conexao();
     const std::vector<uint32_t> estados

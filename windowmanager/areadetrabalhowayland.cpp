@@ -21,7 +21,7 @@ void AreaDeTrabalhoWayland::Acomodar()
     }
     const QSize sobra = janela->size() - tamanhoDoFormulario;
     const QPoint centrado(sobra.width() / 2, sobra.height() / 2);
-    for (QWidget *controlo : janela->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        controlo->move(controlo->pos() + centrado - deslocamento);
+    for (QWidget *controle : janela->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        controle->move(controle->pos() + centrado - deslocamento);
     deslocamento = centrado;
 }

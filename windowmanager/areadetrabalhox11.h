@@ -36,7 +36,7 @@ public:
 
     // Whether the window manager holds the window maximised or fullscreen, as it says on the
     // window (_NET_WM_STATE), which may be before Qt has told the window.
-    bool NumEstadoDoGerenciador() const;
+    bool EmEstadoDoGerenciador() const;
 
     bool nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *resultado) override;
 

@@ -15,12 +15,20 @@ double Contraste(const QColor &uma, const QColor &outra);
 // reads at 4.5:1.
 QPalette PaletaDaJanela(const QPalette &sistema);
 
+// The face of all ten text boxes: "MS Sans Serif" at 9.75 pt, or Liberation Sans, a sans-serif
+// of much the same width, where that face is missing (as on every Linux desktop).
+QFont FonteDasCaixas();
+
 // The window's default font, which its labels and group captions use: Liberation Sans at
 // 11 pixels (8.25 pt at 96 dpi), pinned in every property, so that no desktop font reaches the
 // form and every label fits its fixed box.
 QFont FonteDaJanela();
 
+class QLineEdit;
 class QWidget;
+
+// Sets the colour of a box's text, leaving the palette alone when it already has it.
+void PintarTexto(QLineEdit *caixa, const QColor &cor);
 
 // The blue of the boxes' texts, whose cues change it and give it back.
 inline const QColor corDosTextos(0, 0, 255);
