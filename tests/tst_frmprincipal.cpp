@@ -23,6 +23,37 @@ const QColor cinza(105, 105, 105);
 
 using Passos = QList<std::pair<QString, QString>>;
 
+// Counts the timer events the application delivers to an object or its children.
+class ContadorDeTimers : public QObject
+{
+public:
+    explicit ContadorDeTimers(const QObject *alvo) : alvo(alvo)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~ContadorDeTimers() override { QCoreApplication::instance()->removeEventFilter(this); }
+    Q_DISABLE_COPY_MOVE(ContadorDeTimers)
+
+    QStringList disparos;
+
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override
+    {
+        if (evento->type() != QEvent::Timer)
+            return false;
+        for (const QObject *o = objeto; o; o = o->parent()) {
+            if (o == alvo) {
+                disparos << objeto->metaObject()->className();
+                break;
+            }
+        }
+        return false;
+    }
+
+private:
+    const QObject *alvo;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Passos)
@@ -396,7 +427,8 @@ void TstFrmPrincipal::localeDaAplicacao()
 }
 
 // An edit that would take a box past its length limit is refused whole, typed or pasted: the
-// box keeps its text, the results stay, and the box says so (inputRejected, which beeps).
+// box keeps its text, the results stay, and the box says so (inputRejected, which beeps once, on
+// the next turn of the event loop, and leaves the loop idle after it).
 void TstFrmPrincipal::recusarLongo_data()
 {
     QTest::addColumn<QString>("inicio");
@@ -438,6 +470,13 @@ void TstFrmPrincipal::recusarLongo()
             txtM->setCursorPosition(0);
         QTest::keyClick(txtM, Qt::Key_V, Qt::ControlModifier);
     }
+    // Counted in turns, not time: a timer that fires on every turn keeps a core busy.
+    ContadorDeTimers timers(txtM);
+    for (int volta = 0; volta < 100; ++volta)
+        QCoreApplication::processEvents();
+    QVERIFY2(timers.disparos.size() <= (recusado ? 1 : 0),
+        qPrintable(QString::number(timers.disparos.size())
+            + " timer events: " + timers.disparos.mid(0, 5).join(", ")));
 
     if (recusado) {
         QCOMPARE(txtM->text(), inicio);
