@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <bit>
+#include <cfenv>
 #include <cfloat>
 #include <cstdint>
 
@@ -22,6 +23,17 @@ QByteArray Descrever(const ResultadoViga &r)
 {
     return QString::asprintf("A=%a B=%a Ma=%a Mb=%a Va=%a Vb=%a", r.A, r.B, r.Ma, r.Mb, r.Va, r.Vb)
         .toUtf8();
+}
+
+// Solves the beam and says which of overflow, invalid and division by zero the solving raised: a
+// result out of range is refused before it is narrowed, never found afterwards as an infinity or
+// a NaN.
+std::optional<ResultadoViga> Resolver(const EntradaViga &dados, int &excecoes)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const std::optional<ResultadoViga> r = ResolverViga(dados);
+    excecoes = std::fetestexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
+    return r;
 }
 
 } // namespace
@@ -79,8 +91,10 @@ void TstViga::resolve()
     QFETCH(EntradaViga, dados);
     QFETCH(ResultadoViga, esperado);
 
-    const std::optional<ResultadoViga> r = ResolverViga(dados);
+    int excecoes = 0;
+    const std::optional<ResultadoViga> r = Resolver(dados, excecoes);
     QVERIFY(r);
+    QCOMPARE(excecoes, 0);
     const bool iguais = Identicos(r->A, esperado.A) && Identicos(r->B, esperado.B)
         && Identicos(r->Ma, esperado.Ma) && Identicos(r->Mb, esperado.Mb)
         && Identicos(r->Va, esperado.Va) && Identicos(r->Vb, esperado.Vb);
@@ -106,8 +120,10 @@ void TstViga::falha()
 {
     QFETCH(EntradaViga, dados);
 
-    const std::optional<ResultadoViga> r = ResolverViga(dados);
+    int excecoes = 0;
+    const std::optional<ResultadoViga> r = Resolver(dados, excecoes);
     QVERIFY2(!r, r ? Descrever(*r).constData() : "");
+    QCOMPARE(excecoes, 0);
 }
 
 QTEST_GUILESS_MAIN(TstViga)
