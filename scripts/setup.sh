@@ -4,8 +4,9 @@
 # Sourced by the other scripts with the package groups each one needs, e.g.
 #     source "$(dirname "$0")/setup.sh" build fonts
 # installs the packages of those groups that are missing (a fresh Debian 12 may lack even the
-# compiler) and moves to the top of the tree. With VIGA_SETUP_PRINT=1 in the environment the
-# calling script prints the packages it asks for, one a line, and stops there.
+# compiler), marked as automatically installed so that apt autoremove can take them away again,
+# and moves to the top of the tree. With VIGA_SETUP_PRINT=1 in the environment the calling
+# script prints the packages it asks for, one a line, and stops there.
 
 # One array per group, packages_<group>, with the scripts that ask for it. A new package joins
 # the group of what needs it; a new group is asked for by its scripts, and by scripts/test when
@@ -63,12 +64,14 @@ install_missing()
             || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    # sudo resets the environment, so the frontend is set on its side: no debconf prompts.
+    local as_root=(env DEBIAN_FRONTEND=noninteractive)
+    [ "$(id -u)" -eq 0 ] || as_root=(sudo "${as_root[@]}")
     echo "Installing ${missing[*]}"
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends \
-        "${missing[@]}"
+    "${as_root[@]}" apt-get update -q
+    # Marked as automatically installed, as what they pull in already is, so that apt autoremove
+    # takes all of it away again; what was installed before is left as it was.
+    "${as_root[@]}" apt-get install -y -q --no-install-recommends --mark-auto "${missing[@]}"
 }
 
 # Sets setup_packages to the packages of the named groups, each once, in the order given.

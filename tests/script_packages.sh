@@ -5,7 +5,7 @@
 # scripts/run only the compiler, CMake and make, Qt and its translation tools, xcb's headers and
 # the two fonts; scripts/package no display server, test tool or benchmark library; scripts/test
 # everything any other script asks for but the icon renderer, so that the suite has what each
-# part needs.
+# part needs. Then how setup.sh installs what is missing.
 # Usage: script_packages.sh SOURCE_DIR
 set -euo pipefail
 scripts=$1/scripts
@@ -40,5 +40,55 @@ for script in run package bench lint fuzz screenshot exhaustive; do
     fi
 done
 
-[ $fail -eq 0 ] && echo "each script asks for its own packages"
+# How setup.sh installs, seen through stand-ins for the system's tools on PATH: sudo resets the
+# environment as the real one does, apt-get writes down how they were called.
+fake=$(mktemp -d)
+trap 'rm -rf "$fake"' EXIT
+cat >"$fake/id" <<'END'
+#!/bin/sh
+echo "$FAKE_UID"
+END
+cat >"$fake/dpkg-query" <<'END'
+#!/bin/sh
+for p; do :; done
+case " $FAKE_INSTALLED " in *" $p "* | *" all "*) printf 'install ok installed' ;; *) exit 1 ;; esac
+END
+cat >"$fake/sudo" <<'END'
+#!/bin/sh
+exec env -i PATH="$PATH" FAKE_LOG="$FAKE_LOG" FAKE_SUDO=1 "$@"
+END
+cat >"$fake/apt-get" <<'END'
+#!/bin/sh
+echo "apt-get $* (sudo=${FAKE_SUDO:-0} frontend=${DEBIAN_FRONTEND:-})" >>"$FAKE_LOG"
+END
+chmod +x "$fake"/*
+
+# Only what is missing is installed, marked as automatically installed so that apt autoremove
+# takes it away again, and without debconf's questions, also through sudo.
+for uid in 1000 0; do
+    sudo=$([ $uid -eq 0 ] && echo 0 || echo 1)
+    : >"$fake/log"
+    env -u VIGA_SETUP_PRINT PATH="$fake:$PATH" FAKE_UID=$uid FAKE_LOG="$fake/log" \
+        FAKE_INSTALLED="cmake fonts-dejavu-core" \
+        bash -c 'set -euo pipefail; source "$1/setup.sh" build fonts' _ "$scripts" >/dev/null
+    install=$(grep '^apt-get install ' "$fake/log" || true)
+    asked=$(tr ' ' '\n' <<<"${install% (*}" | tail -n +3 | grep -v '^-' | paste -sd' ')
+    wanted="make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev pkg-config"
+    wanted+=" fonts-liberation2"
+    if [ "$asked" != "$wanted" ]; then
+        echo "as uid $uid setup.sh installs: $asked"
+        echo "expected what is missing: $wanted"
+        fail=1
+    fi
+    for flag in --mark-auto -y; do
+        grep -qe " $flag " <<<"$install" || { echo "as uid $uid, no $flag in: $install"; fail=1; }
+    done
+    expected_run="(sudo=$sudo frontend=noninteractive)"
+    if [[ "$install" != *" $expected_run" ]]; then
+        echo "as uid $uid apt-get install runs with (${install##* (}, expected $expected_run"
+        fail=1
+    fi
+done
+
+[ $fail -eq 0 ] && echo "each script asks for its own packages and installs them as it should"
 exit $fail
