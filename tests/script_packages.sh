@@ -5,7 +5,7 @@
 # scripts/run only the compiler, CMake and make, Qt and its translation tools, xcb's headers and
 # the two fonts; scripts/package no display server, test tool or benchmark library; scripts/test
 # everything any other script asks for but the icon renderer, so that the suite has what each
-# part needs. Then how setup.sh installs what is missing.
+# part needs. Then how setup.sh installs what is missing, and scripts/run without a display.
 # Usage: script_packages.sh SOURCE_DIR
 set -euo pipefail
 scripts=$1/scripts
@@ -41,7 +41,7 @@ for script in run package bench lint fuzz screenshot exhaustive; do
 done
 
 # How setup.sh installs, seen through stand-ins for the system's tools on PATH: sudo resets the
-# environment as the real one does, apt-get writes down how they were called.
+# environment as the real one does, apt-get and cmake write down how they were called.
 fake=$(mktemp -d)
 trap 'rm -rf "$fake"' EXIT
 cat >"$fake/id" <<'END'
@@ -60,6 +60,10 @@ END
 cat >"$fake/apt-get" <<'END'
 #!/bin/sh
 echo "apt-get $* (sudo=${FAKE_SUDO:-0} frontend=${DEBIAN_FRONTEND:-})" >>"$FAKE_LOG"
+END
+cat >"$fake/cmake" <<'END'
+#!/bin/sh
+echo "cmake $*" >>"$FAKE_LOG"
 END
 chmod +x "$fake"/*
 
@@ -89,6 +93,20 @@ for uid in 1000 0; do
         fail=1
     fi
 done
+
+# scripts/run without a display says so in one line, before it builds.
+: >"$fake/log"
+run_status=0
+run_err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u VIGA_SETUP_PRINT \
+    PATH="$fake:$PATH" FAKE_UID=0 FAKE_LOG="$fake/log" FAKE_INSTALLED=all \
+    timeout 60 "$scripts/run" 2>&1 >/dev/null) || run_status=$?
+if [ $run_status -eq 0 ] || [ "$(wc -l <<<"$run_err")" -ne 1 ] || [[ "$run_err" != *display* ]] \
+    || [ -s "$fake/log" ]; then
+    echo "scripts/run without a display ended with $run_status, printed:"
+    echo "$run_err"
+    echo "and ran: $(cat "$fake/log")"
+    fail=1
+fi
 
 [ $fail -eq 0 ] && echo "each script asks for its own packages and installs them as it should"
 exit $fail
