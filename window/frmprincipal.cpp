@@ -212,9 +212,8 @@ void frmPrincipal::CopiarResultados()
         linhas += rotulo->text() + saida->text() + u'\n';
     QGuiApplication::clipboard()->setText(linhas);
     Anunciar(this,
-        saidasCinza
-            ? tr("The six results, kept from earlier data, were copied to the clipboard")
-            : tr("The six results were copied to the clipboard"));
+        saidasCinza ? tr("The six results, kept from earlier data, were copied to the clipboard")
+                    : tr("The six results were copied to the clipboard"));
 }
 
 void frmPrincipal::EscreverResultados(const ResultadoViga &r)
