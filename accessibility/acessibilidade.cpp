@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "acessibilidade.h"
 
-#include "caixaacessivel.h"
 #include "figuraviga.h"
 #include "frmprincipal.h"
+#include "somenteleituraacessivel.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -19,9 +19,9 @@ QAccessibleInterface *Interface(const QString &, QObject *objeto)
         return new QAccessibleWidget(janela, QAccessible::Window);
     if (auto *figura = qobject_cast<FiguraViga *>(objeto))
         return new QAccessibleWidget(figura, QAccessible::Graphic);
-    // Every box, of whatever class; each call asks the box whether it is read-only.
+    // Every box, of whatever class.
     if (auto *caixa = qobject_cast<QLineEdit *>(objeto))
-        return new CaixaAcessivel(caixa);
+        return InterfaceDaCaixa(caixa);
     return nullptr;
 }
 

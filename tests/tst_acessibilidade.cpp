@@ -35,7 +35,7 @@ std::pair<int, int> ColunasDaTinta(QLineEdit *caixa)
 
 } // namespace
 
-class TstCaixaAcessivel : public QObject
+class TstAcessibilidade : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +62,7 @@ private:
     std::unique_ptr<frmPrincipal> janela;
 };
 
-void TstCaixaAcessivel::init()
+void TstAcessibilidade::init()
 {
     janela = std::make_unique<frmPrincipal>();
     janela->setLocale(QLocale::c());
@@ -70,13 +70,13 @@ void TstCaixaAcessivel::init()
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
 }
 
-void TstCaixaAcessivel::cleanup()
+void TstAcessibilidade::cleanup()
 {
     janela.reset();
 }
 
 // Typed as an assistive tool types: through the inputs' editable text.
-void TstCaixaAcessivel::preencher(const QStringList &textos)
+void TstAcessibilidade::preencher(const QStringList &textos)
 {
     for (qsizetype i = 0; i < entradas.size(); ++i) {
         QAccessibleEditableTextInterface *edicao = acesso(entradas[i])->editableTextInterface();
@@ -85,7 +85,7 @@ void TstCaixaAcessivel::preencher(const QStringList &textos)
     }
 }
 
-void TstCaixaAcessivel::papeis()
+void TstAcessibilidade::papeis()
 {
     QCOMPARE(QAccessible::queryAccessibleInterface(janela.get())->role(), QAccessible::Window);
     QAccessibleInterface *figura = acesso("Picture1");
@@ -96,7 +96,7 @@ void TstCaixaAcessivel::papeis()
         QCOMPARE(acesso(nome)->role(), QAccessible::EditableText);
 }
 
-void TstCaixaAcessivel::entradasEditaveis()
+void TstAcessibilidade::entradasEditaveis()
 {
     preencher({"2", "3", "10", "5"});
     QCOMPARE(acesso("txta")->text(QAccessible::Value), "2");
@@ -119,7 +119,7 @@ void TstCaixaAcessivel::entradasEditaveis()
     QCOMPARE(janela->findChild<QLineEdit *>("txtM")->text(), "-5");
 }
 
-void TstCaixaAcessivel::saidasRecusamMudancas()
+void TstAcessibilidade::saidasRecusamMudancas()
 {
     preencher({"2", "3", "10", "5"});
     for (const QString &nome : saidas) {
@@ -137,9 +137,9 @@ void TstCaixaAcessivel::saidasRecusamMudancas()
     }
 }
 
-// Qt fixes its own interface when first asked for it, which may be before a box is made
-// read-only; this one follows the box.
-void TstCaixaAcessivel::somenteLeituraMudaDepois()
+// A box made read-only after its interface was first asked for refuses changes from then on, and
+// takes them again once it is editable.
+void TstAcessibilidade::somenteLeituraMudaDepois()
 {
     InstalarAcessibilidade();
     QLineEdit caixa;
@@ -157,7 +157,7 @@ void TstCaixaAcessivel::somenteLeituraMudaDepois()
 }
 
 // A magnifier follows the characters: their rectangles cover the text's ink.
-void TstCaixaAcessivel::retangulosDosCaracteres()
+void TstAcessibilidade::retangulosDosCaracteres()
 {
     preencher({"2", "3", "10", "-5000"});
     for (const QString &nome : {QString("txtM"), QString("txtRa"), QString("txtVb")}) {
@@ -179,5 +179,5 @@ void TstCaixaAcessivel::retangulosDosCaracteres()
     }
 }
 
-QTEST_MAIN(TstCaixaAcessivel)
-#include "tst_caixaacessivel.moc"
+QTEST_MAIN(TstAcessibilidade)
+#include "tst_acessibilidade.moc"

@@ -1,12 +1,54 @@
 // SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "caixaacessivel.h"
+#include "somenteleituraacessivel.h"
 
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QValidator>
 
 #include <algorithm>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
+namespace {
+
+// A text box as assistive technology sees it: a text it can read, select and copy and, while the
+// box is not read-only, edit.
+class CaixaAcessivel : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface
+{
+public:
+    explicit CaixaAcessivel(QLineEdit *caixa);
+
+    void *interface_cast(QAccessible::InterfaceType tipo) override;
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text tipo) const override;
+    void setText(QAccessible::Text tipo, const QString &texto) override;
+
+    QString text(int inicio, int fim) const override;
+    int characterCount() const override;
+    QRect characterRect(int posicao) const override;
+    int offsetAtPoint(const QPoint &ponto) const override;
+    int cursorPosition() const override;
+    void setCursorPosition(int posicao) override;
+    int selectionCount() const override;
+    void selection(int indice, int *inicio, int *fim) const override;
+    void addSelection(int inicio, int fim) override;
+    void removeSelection(int indice) override;
+    void setSelection(int indice, int inicio, int fim) override;
+    void scrollToSubstring(int inicio, int fim) override;
+    QString attributes(int posicao, int *inicio, int *fim) const override;
+
+    void deleteText(int inicio, int fim) override;
+    void insertText(int posicao, const QString &texto) override;
+    void replaceText(int inicio, int fim, const QString &texto) override;
+
+private:
+    QLineEdit *caixa() const;
+    // Every change goes through here, refused as typing is while the box is read-only.
+    void Substituir(const QString &texto);
+};
 
 CaixaAcessivel::CaixaAcessivel(QLineEdit *caixa)
     : QAccessibleWidget(caixa, QAccessible::EditableText)
@@ -168,4 +210,17 @@ void CaixaAcessivel::replaceText(int inicio, int fim, const QString &texto)
     inicio = std::clamp(inicio, 0, tamanho);
     fim = std::clamp(fim, inicio, tamanho);
     Substituir(caixa()->text().replace(inicio, fim - inicio, texto));
+}
+
+} // namespace
+#endif
+
+QAccessibleInterface *InterfaceDaCaixa(QLineEdit *caixa)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
+    return new CaixaAcessivel(caixa);
+#else
+    Q_UNUSED(caixa);
+    return nullptr;
+#endif
 }
