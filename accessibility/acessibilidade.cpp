@@ -4,6 +4,7 @@
 
 #include "figuraviga.h"
 #include "frmprincipal.h"
+#include "janelacomopreenchimento.h"
 #include "somenteleituraacessivel.h"
 
 #include <QAccessibleWidget>
@@ -14,9 +15,9 @@ namespace {
 // Asked first for every class of an object, most derived first; nullptr leaves it to Qt.
 QAccessibleInterface *Interface(const QString &, QObject *objeto)
 {
-    // Qt reports a plain top-level widget as a filler, not as a window.
     if (auto *janela = qobject_cast<frmPrincipal *>(objeto); janela && janela->isWindow())
-        return new QAccessibleWidget(janela, QAccessible::Window);
+        return InterfaceDaJanela(janela);
+    // A drawing of the program's own: an image, whose description says what it shows.
     if (auto *figura = qobject_cast<FiguraViga *>(objeto))
         return new QAccessibleWidget(figura, QAccessible::Graphic);
     // Every box, of whatever class.
