@@ -7,7 +7,9 @@
 
 #include "callgrind.h"
 #include "medidas.h"
+#include "numeros.h"
 #include "tabela.h"
+#include "traducoes.h"
 
 #include <QApplication>
 
@@ -63,6 +65,7 @@ constexpr int edicoesContadas = 200;
 int Contar(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    CarregarTraducoes(QLocale());
     const auto papel = std::string_view(argv[2]) == "program" ? JanelaMedida::Papel::Programa
                                                               : JanelaMedida::Papel::Piso;
     return EditarParaContar(papel, std::string_view(argv[3]) == "painted", std::atoi(argv[4])) ? 0
@@ -89,6 +92,9 @@ int main(int argc, char *argv[])
         return Contar(argc, argv);
     benchmark::Initialize(&argc, argv);
     QApplication app(argc, argv);
+    // As the program's main does: in a right-to-left language, Qt's translation lays both
+    // windows out from the right.
+    CarregarTraducoes(QLocale());
     // A floor that drew less than the window would credit the program with Qt's work.
     if (!PisoMostraAJanela()) {
         std::fprintf(stderr, "bench_viga: the floor does not draw the window's pixels\n");
@@ -117,19 +123,28 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks(&coletor);
     benchmark::Shutdown();
 
+    const auto mediu = [&](const std::string &medida) {
+        const auto m = coletor.medidas.find(medida);
+        return m != coletor.medidas.end() && m->second.contadores.count("ratio") != 0;
+    };
     const auto comPiso = [&](const std::string &nome, const std::string &medida,
                              const std::string &unidade, std::optional<double> meta) {
-        const auto &c = coletor.medidas[medida].contadores;
-        if (c.count("ratio"))
-            ImprimirLinha({nome, c.at("program"), c.at("floor"), c.at("ratio"), unidade, meta});
+        if (!mediu(medida))
+            return;
+        const auto &c = coletor.medidas.at(medida).contadores;
+        ImprimirLinha({nome, c.at("program"), c.at("floor"), c.at("ratio"), unidade, meta});
     };
-    std::printf("\nPlatform %s. Medians of CPU time, program and floor taking turns in one loop; "
+    const QLocale formato;
+    std::printf("\nPlatform %s, locale %s: laid out %s, numbers written as %s.\n",
+        qPrintable(QGuiApplication::platformName()), qPrintable(formato.name()),
+        QGuiApplication::isRightToLeft() ? "right to left" : "left to right",
+        qPrintable(FormatarSaida(-12.5F, formato)));
+    std::printf("Medians of CPU time, program and floor taking turns in one loop; "
                 "the ratio is\nthe median of each repetition's ratio. The floor: the same form, "
                 "palette, fonts and figure\nwith stock Qt widgets, whose handler writes the six "
                 "texts with setText, fixed in advance.\nPainted: the update request each edit "
                 "posts is handled at once (sendPostedEvents),\npainting what the edit changed. The "
-                "unpainted edit is information.\n\n",
-        qPrintable(QGuiApplication::platformName()));
+                "unpainted edit is information.\n\n");
     ImprimirCabecalho();
     comPiso("one edit, unpainted", "edit", "us", std::nullopt);
     comPiso("one edit, painted", "edit painted", "us", 1.05);
@@ -139,10 +154,12 @@ int main(int argc, char *argv[])
         "us", std::nullopt);
 
     // Counts that the machine's load does not change, to read the times by.
-    if (coletor.medidas.count("edit") != 0) {
+    if (mediu("edit") || mediu("edit painted")) {
         std::printf(
             "\nInstructions per edit, %d edits under callgrind (information):\n", edicoesContadas);
         for (const char *pintura : {"unpainted", "painted"}) {
+            if (!mediu(std::string_view(pintura) == "painted" ? "edit painted" : "edit"))
+                continue;
             const std::optional<double> programa = InstrucoesPorEdicao("program", pintura),
                                         piso = InstrucoesPorEdicao("floor", pintura);
             if (programa && piso)
