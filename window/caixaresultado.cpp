@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <optional>
@@ -38,26 +37,11 @@ QPalette PaletaDoGrupoAtual(const QPalette &paleta)
 }
 
 // An upper bound of the text's shaped width: the sum of its characters' advances, since these
-// faces kern digits only closer. For a text the box's face draws whole, two calls give them all,
-// five times quicker than asking for each character. Otherwise each character's comes from the
-// face Qt falls back on for it (Arabic digits, say), and a character no face has gives no bound,
-// as Qt may then draw it and its neighbours in yet another face.
-std::optional<qreal> SomaDosAvancos(
-    const QRawFont &face, const QFontMetricsF &medidas, const QString &texto)
+// faces kern digits only closer. A character no face has gives none, as Qt may then draw it and
+// its neighbours in yet another face.
+std::optional<qreal> SomaDosAvancos(const QFontMetricsF &medidas, const QString &texto)
 {
     qreal soma = 0;
-    // On the stack: a result is a few characters, and a list on the heap costs as much again.
-    QVarLengthArray<quint32, 32> glifos(texto.size());
-    int quantos = int(glifos.size());
-    if (face.isValid()
-        && face.glyphIndexesForChars(texto.constData(), int(texto.size()), glifos.data(), &quantos)
-        && std::find(glifos.begin(), glifos.begin() + quantos, 0u) == glifos.begin() + quantos) {
-        QVarLengthArray<QPointF, 32> avancos(quantos);
-        face.advancesForGlyphIndexes(glifos.data(), avancos.data(), quantos);
-        for (const QPointF &avanco : avancos)
-            soma += avanco.x();
-        return soma;
-    }
     for (const QChar c : texto) {
         if (!medidas.inFont(c))
             return std::nullopt;
@@ -69,8 +53,7 @@ std::optional<qreal> SomaDosAvancos(
 } // namespace
 
 CaixaResultado::CaixaResultado(QWidget *parent)
-    : QLineEdit(parent), fonteBase(font()), medidasBase(fonteBase),
-      faceBase(QRawFont::fromFont(fonteBase)), fonteAplicada(fonteBase)
+    : QLineEdit(parent), fonteBase(font()), fonteAplicada(fonteBase)
 {
     MedirLargura();
 }
@@ -99,8 +82,10 @@ bool CaixaResultado::Cabe(const QFontMetricsF &medidas, const QString &texto) co
 CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 {
     const qreal tamanhoBase = fonteBase.pointSizeF();
-    // Shaping costs about as much as Qt's own setText; the bound settles most results unshaped.
-    const std::optional<qreal> limite = SomaDosAvancos(faceBase, medidasBase, texto);
+    const QFontMetricsF medidasBase(fonteBase);
+    // Shaping costs about as much as Qt's own setText, and a painted edit shaped each result
+    // twice; the bound settles most results unshaped.
+    const std::optional<qreal> limite = SomaDosAvancos(medidasBase, texto);
     if ((limite && qRound(*limite) <= larguraUtil) || Cabe(medidasBase, texto))
         return {tamanhoBase, true};
     QFont ajustada = fonteBase;
@@ -116,9 +101,6 @@ CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 bool CaixaResultado::AplicarAjuste(const QString &texto)
 {
     const Ajuste ajuste = MedirAjuste(texto);
-    // Most results keep the size of the one before: no font to build and compare.
-    if (ajuste.tamanho == fonteAplicada.pointSizeF())
-        return ajuste.cabe;
     QFont ajustada = fonteBase;
     ajustada.setPointSizeF(ajuste.tamanho);
     if (font() != ajustada) {
@@ -220,15 +202,13 @@ void CaixaResultado::changeEvent(QEvent *evento)
         if (font() != fonteAplicada) {
             fonteBase = font();
             fonteAplicada = fonteBase;
-        } else if (QFontMetricsF(font()).fontDpi() != medidasBase.fontDpi()) {
+        } else if (QFontMetricsF(font()).fontDpi() != QFontMetricsF(fonteBase).fontDpi()) {
             // On a screen of another density Qt gives the box the same font at that density,
             // which compares equal to the one it had.
             fonteBase = QFont(fonteBase, this);
         } else {
             return;
         }
-        medidasBase = QFontMetricsF(fonteBase);
-        faceBase = QRawFont::fromFont(fonteBase);
         MedirLargura();
         Reajustar();
     } else if (evento->type() == QEvent::StyleChange) {

@@ -5,7 +5,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLineEdit>
-#include <QRawFont>
 
 // A read-only result box that shows its text whole: a text wider than the box is drawn smaller,
 // in quarter points down to 6 pt, so that its sign and leading digits never scroll out of sight.
@@ -55,8 +54,6 @@ private:
     void PintarCortado();
 
     QFont fonteBase;
-    QFontMetricsF medidasBase;
-    QRawFont faceBase;
     QFont fonteAplicada;
     QString explicacao;
     int larguraUtil = 0;
