@@ -10,6 +10,7 @@
 
 #include <QProxyStyle>
 #include <QScreen>
+#include <QSet>
 #include <QStyleFactory>
 #include <QTest>
 #include <QWindow>
@@ -42,13 +43,6 @@ void Preparar(QLineEdit &caixa)
     caixa.setReadOnly(true);
 }
 
-int Largura(const QFont &fonte, qreal tamanho, const QString &texto)
-{
-    QFont f = fonte;
-    f.setPointSizeF(tamanho);
-    return QFontMetrics(f).horizontalAdvance(texto);
-}
-
 // Whether Qt shows the whole text: then the box looks the same with the cursor at either end,
 // while a text that scrolls shows its end in one case and its start in the other.
 bool MostraInteiro(QLineEdit &caixa)
@@ -60,6 +54,23 @@ bool MostraInteiro(QLineEdit &caixa)
     const QImage inicio = caixa.grab().toImage();
     caixa.setCursorPosition(cursor);
     return fim == inicio;
+}
+
+// Whether a plain line edit placed, styled and with the margins of the box shows the text whole
+// in that size of the box's base font.
+bool SimplesMostraInteiro(const QLineEdit &caixa, const QString &texto, qreal tamanho)
+{
+    QLineEdit simples(caixa.parentWidget());
+    Preparar(simples);
+    simples.setStyle(caixa.style());
+    simples.setGeometry(caixa.geometry());
+    simples.setTextMargins(caixa.textMargins());
+    QFont fonte = FonteDasCaixas();
+    fonte.setPointSizeF(tamanho);
+    simples.setFont(fonte);
+    simples.setText(texto);
+    simples.show();
+    return MostraInteiro(simples);
 }
 
 // The next texts fitted alike in the box and in one made in the box's present state.
@@ -95,6 +106,7 @@ private slots:
     void reajusteAposMudanca_data();
     void reajusteAposMudanca();
     void reajusteAposTrocaDeTela();
+    void larguraUtilComoAdoQt_data();
     void larguraUtilComoAdoQt();
     void cortadoComReticencias_data();
     void cortadoComReticencias();
@@ -157,18 +169,16 @@ void TstCaixaResultado::maiorQuartoQueCabe()
     const qreal tamanho = caixa->font().pointSizeF();
     QCOMPARE(std::fmod(tamanho * 4, 1.0), 0.0);
     QVERIFY(tamanho >= 6 && tamanho <= 9.75);
-    QVERIFY2(Largura(caixa->font(), tamanho, texto) <= caixa->LarguraUtil(),
-        qPrintable(QString("%1 pt does not fit").arg(tamanho)));
+    QVERIFY2(MostraInteiro(*caixa), qPrintable(QString("%1 pt scrolls").arg(tamanho)));
     if (tamanho < 9.75)
-        QVERIFY2(Largura(caixa->font(), tamanho + 0.25, texto) > caixa->LarguraUtil(),
+        QVERIFY2(!SimplesMostraInteiro(*caixa, texto, tamanho + 0.25),
             qPrintable(QString("%1 pt fits too").arg(tamanho + 0.25)));
-    QVERIFY(MostraInteiro(*caixa));
 }
 
 // At every width around where a result stops fitting, in each locale's digits and signs, the
-// box keeps the full size exactly when the font's own measure of the text fits; also where the
-// box's face lacks the digits (Marathi's), which Qt draws from another face, or as missing
-// glyphs where no face has them.
+// box keeps the full size exactly when a plain line edit shows the text whole at that size, and
+// shows it whole itself; also where the box's face lacks the digits (Marathi's), which Qt draws
+// from another face, or as missing glyphs where no face has them.
 void TstCaixaResultado::tamanhoPlenoSoQuandoCabe_data()
 {
     QTest::addColumn<QLocale>("locale");
@@ -181,18 +191,22 @@ void TstCaixaResultado::tamanhoPlenoSoQuandoCabe()
     QFETCH(QLocale, locale);
     caixa->setLocale(locale);
     const QString texto = FormatarSaida(-1234.5f, locale);
-    const int largura = Largura(FonteDasCaixas(), 9.75, texto);
-    for (int w = largura - 5; w <= largura + 15; ++w) {
+    const int largura = QFontMetrics(FonteDasCaixas()).horizontalAdvance(texto);
+    QSet<bool> vistos;
+    for (int w = largura - 5; w <= largura + 20; ++w) {
         caixa->resize(w, 25);
         caixa->Mostrar(texto);
-        const bool cabe = largura <= caixa->LarguraUtil();
+        const bool cabe = SimplesMostraInteiro(*caixa, texto, 9.75);
+        vistos.insert(cabe);
         QVERIFY2((caixa->font().pointSizeF() == 9.75) == cabe,
-            qPrintable(QString("box %1 wide, text %2, room %3: %4 pt")
+            qPrintable(QString("box %1 wide, text %2: %3 pt")
                            .arg(w)
                            .arg(largura)
-                           .arg(caixa->LarguraUtil())
                            .arg(caixa->font().pointSizeF())));
+        QVERIFY2(MostraInteiro(*caixa), qPrintable(QString("box %1 wide: scrolled").arg(w)));
     }
+    // Both sides of the threshold were tried.
+    QCOMPARE(vistos.size(), 2);
 }
 
 void TstCaixaResultado::reajusteAposMudanca_data()
@@ -272,28 +286,38 @@ void TstCaixaResultado::reajusteAposTrocaDeTela()
     ProximosComoNova(*caixa, nova);
 }
 
-// The usable width mirrors how QLineEdit lays out its text (see caixaresultado.cpp): a text
-// the box leaves room for is never scrolled, and one wider by more than a pixel always is.
+void TstCaixaResultado::larguraUtilComoAdoQt_data()
+{
+    QTest::addColumn<bool>("estreito");
+    QTest::addColumn<QMargins>("margens");
+    QTest::newRow("Fusion") << false << QMargins();
+    QTest::newRow("a style with a wider frame") << true << QMargins();
+    QTest::newRow("text margins") << false << QMargins(7, 0, 4, 0);
+}
+
+// The width the box gives its text is the one QLineEdit lays it out in, whatever the style and
+// the box's text margins: a text as wide is never scrolled, and one a pixel wider always is.
 void TstCaixaResultado::larguraUtilComoAdoQt()
 {
-    QLineEdit simples(janela.get());
-    Preparar(simples);
-    simples.show();
+    QFETCH(bool, estreito);
+    QFETCH(QMargins, margens);
+    if (estreito)
+        caixa->setStyle(this->estreito.get());
+    caixa->setTextMargins(margens);
     const QString texto = "-1234.56";
-    const int largura = QFontMetrics(simples.font()).horizontalAdvance(texto);
-    simples.setText(texto);
-    for (int w = largura; w <= largura + 30; ++w) {
+    const int largura = QFontMetrics(FonteDasCaixas()).horizontalAdvance(texto);
+    QSet<bool> vistos;
+    for (int w = largura; w <= largura + 50; ++w) {
         caixa->resize(w, 25);
-        simples.resize(w, 25);
-        const QString onde = QString("box %1 wide, text %2, room %3")
-                                 .arg(w)
-                                 .arg(largura)
-                                 .arg(caixa->LarguraUtil());
-        if (largura <= caixa->LarguraUtil())
-            QVERIFY2(MostraInteiro(simples), qPrintable(onde + ": scrolled"));
-        else if (largura > caixa->LarguraUtil() + 1)
-            QVERIFY2(!MostraInteiro(simples), qPrintable(onde + ": not scrolled"));
+        const bool cabe = largura <= caixa->LarguraUtil();
+        vistos.insert(cabe);
+        QVERIFY2(SimplesMostraInteiro(*caixa, texto, 9.75) == cabe,
+            qPrintable(QString("box %1 wide, text %2, room %3")
+                           .arg(w)
+                           .arg(largura)
+                           .arg(caixa->LarguraUtil())));
     }
+    QCOMPARE(vistos.size(), 2);
 }
 
 void TstCaixaResultado::cortadoComReticencias_data()
@@ -334,7 +358,7 @@ void TstCaixaResultado::cortadoComReticencias()
     QVERIFY(texto.startsWith(visivel.isEmpty() ? visivel : visivel.chopped(1)));
     if (largura > 30)
         QVERIFY2(visivel.size() >= 8, qPrintable(visivel));
-    QVERIFY(QFontMetrics(caixa->font()).horizontalAdvance(visivel) <= caixa->LarguraUtil());
+    QVERIFY(SimplesMostraInteiro(*caixa, visivel, 6));
     QCOMPARE(caixa->grab().toImage(), ComoLinhaSimples(*caixa, visivel));
 }
 

@@ -3,6 +3,7 @@
 #include "caixaresultado.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -17,13 +18,6 @@ constexpr qreal menorTamanho = 6.0;
 
 constexpr QChar reticencias(0x2026);
 
-// QLineEdit lays its text out in the contents rectangle less 2 pixels on each side, and scrolls
-// it unless its rounded width plus 1 pixel and the font's negative side bearings fit there; 2
-// covers that pixel and these faces' bearings. No public call gives that width:
-// tst_caixaresultado fails when Qt scrolls a text this leaves room for.
-constexpr int margemHorizontal = 2;
-constexpr int folgaDoTexto = 2;
-
 // The box's palette with every colour group its current one, for a line edit that is never
 // shown and so would paint with its active colours.
 QPalette PaletaDoGrupoAtual(const QPalette &paleta)
@@ -34,6 +28,21 @@ QPalette PaletaDoGrupoAtual(const QPalette &paleta)
         atual.setBrush(QPalette::All, p, paleta.brush(p));
     }
     return atual;
+}
+
+// Whether the line edit shows its whole text: once painted, it then draws the text's start in
+// the same place with its cursor at either end, while a text it scrolls moves.
+bool MostraInteiro(QLineEdit &linha)
+{
+    // Painting lays the text out; one pixel of it is enough.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    linha.home(false);
+    linha.render(&pixel, {}, QRegion(0, 0, 1, 1));
+    const QVariant inicio = linha.inputMethodQuery(Qt::ImCursorRectangle);
+    linha.end(false);
+    linha.render(&pixel, {}, QRegion(0, 0, 1, 1));
+    linha.home(false);
+    return linha.inputMethodQuery(Qt::ImCursorRectangle) == inicio;
 }
 
 // An upper bound of the text's shaped width: the sum of its characters' advances, since these
@@ -54,9 +63,7 @@ std::optional<qreal> SomaDosAvancos(const QFontMetricsF &medidas, const QString 
 
 CaixaResultado::CaixaResultado(QWidget *parent)
     : QLineEdit(parent), fonteBase(font()), fonteAplicada(fonteBase)
-{
-    MedirLargura();
-}
+{ }
 
 void CaixaResultado::Mostrar(const QString &texto)
 {
@@ -69,13 +76,24 @@ QString CaixaResultado::TextoVisivel() const
 {
     if (!cortado)
         return text();
-    return QFontMetrics(font()).elidedText(text(), Qt::ElideRight, larguraUtil);
+    return QFontMetrics(font()).elidedText(text(), Qt::ElideRight, LarguraUtil());
+}
+
+// Measured when first needed: a measure paints a line edit a dozen times, and the window starts
+// with six empty boxes, resized and given their font on the way.
+int CaixaResultado::LarguraUtil() const
+{
+    if (!larguraMedida) {
+        larguraUtil = MedirLargura();
+        larguraMedida = true;
+    }
+    return larguraUtil;
 }
 
 // As QLineEdit measures a text, in whole pixels.
 bool CaixaResultado::Cabe(const QFontMetricsF &medidas, const QString &texto) const
 {
-    return qRound(medidas.horizontalAdvance(texto)) <= larguraUtil;
+    return qRound(medidas.horizontalAdvance(texto)) <= LarguraUtil();
 }
 
 // The largest size, from the base font's down in quarter points, at which the text fits.
@@ -86,7 +104,7 @@ CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
     // Shaping costs about as much as Qt's own setText, and a painted edit shaped each result
     // twice; the bound settles most results unshaped.
     const std::optional<qreal> limite = SomaDosAvancos(medidasBase, texto);
-    if ((limite && qRound(*limite) <= larguraUtil) || Cabe(medidasBase, texto))
+    if ((limite && qRound(*limite) <= LarguraUtil()) || Cabe(medidasBase, texto))
         return {tamanhoBase, true};
     QFont ajustada = fonteBase;
     for (qreal tamanho = tamanhoBase; tamanho > menorTamanho;) {
@@ -113,14 +131,38 @@ bool CaixaResultado::AplicarAjuste(const QString &texto)
     return ajuste.cabe;
 }
 
-void CaixaResultado::MedirLargura()
+// QLineEdit keeps to itself the margins it lays its text out in, so a line edit dressed as the
+// box is asked: it holds a digit, and its right text margin grows until the digit scrolls. What
+// the digit left free then, a wider text may take. A box with no room for a digit fits nothing.
+int CaixaResultado::MedirLargura() const
 {
     QStyleOptionFrame opcao;
     initStyleOption(&opcao);
     const QRect conteudo = style()
                                ->subElementRect(QStyle::SE_LineEditContents, &opcao, this)
                                .marginsRemoved(textMargins());
-    larguraUtil = conteudo.width() - 2 * margemHorizontal - folgaDoTexto;
+    QLineEdit linha(QStringLiteral("0"));
+    Vestir(linha, fonteBase);
+    // The largest margin that leaves the digit whole, between none and the contents' width.
+    int cabe = -1;
+    int naoCabe = conteudo.width();
+    while (naoCabe - cabe > 1) {
+        const int margem = (cabe + naoCabe) / 2;
+        linha.setTextMargins(textMargins() + QMargins(0, 0, margem, 0));
+        if (MostraInteiro(linha))
+            cabe = margem;
+        else
+            naoCabe = margem;
+    }
+    if (cabe < 0)
+        return 0;
+    return qRound(QFontMetricsF(fonteBase).horizontalAdvance(linha.text())) + cabe;
+}
+
+void CaixaResultado::Remedir()
+{
+    larguraMedida = false;
+    Reajustar();
 }
 
 void CaixaResultado::Reajustar()
@@ -167,19 +209,7 @@ void CaixaResultado::PintarCortado()
 {
     const QString visivel = TextoVisivel();
     QLineEdit comoLinha(visivel);
-    comoLinha.setScreen(screen());
-    if (comoLinha.style() != style())
-        comoLinha.setStyle(style());
-    // All of it, since this line edit has no parent to inherit the rest from.
-    QFont fonte = font();
-    fonte.setResolveMask(QFont::AllPropertiesResolved);
-    comoLinha.setFont(fonte);
-    comoLinha.setPalette(PaletaDoGrupoAtual(palette()));
-    comoLinha.setLayoutDirection(layoutDirection());
-    comoLinha.setAlignment(alignment());
-    comoLinha.setTextMargins(textMargins());
-    comoLinha.setReadOnly(true);
-    comoLinha.resize(size());
+    Vestir(comoLinha, font());
     if (hasSelectedText()) {
         const qsizetype mostrados
             = visivel.endsWith(reticencias) ? visivel.size() - 1 : visivel.size();
@@ -193,6 +223,23 @@ void CaixaResultado::PintarCortado()
     const QRect conteudo = style()->subElementRect(QStyle::SE_LineEditContents, &opcao, this);
     QPainter pintor(this);
     comoLinha.render(&pintor, conteudo.topLeft(), QRegion(conteudo), {});
+}
+
+// A line edit that is never shown, placed, styled and coloured as the box, in the font given.
+void CaixaResultado::Vestir(QLineEdit &linha, QFont fonte) const
+{
+    linha.setScreen(screen());
+    if (linha.style() != style())
+        linha.setStyle(style());
+    // All of it, since this line edit has no parent to inherit the rest from.
+    fonte.setResolveMask(QFont::AllPropertiesResolved);
+    linha.setFont(fonte);
+    linha.setPalette(PaletaDoGrupoAtual(palette()));
+    linha.setLayoutDirection(layoutDirection());
+    linha.setAlignment(alignment());
+    linha.setTextMargins(textMargins());
+    linha.setReadOnly(true);
+    linha.resize(size());
 }
 
 void CaixaResultado::changeEvent(QEvent *evento)
@@ -209,19 +256,16 @@ void CaixaResultado::changeEvent(QEvent *evento)
         } else {
             return;
         }
-        MedirLargura();
-        Reajustar();
+        Remedir();
     } else if (evento->type() == QEvent::StyleChange) {
-        MedirLargura();
-        Reajustar();
+        Remedir();
     }
 }
 
 void CaixaResultado::resizeEvent(QResizeEvent *evento)
 {
     QLineEdit::resizeEvent(evento);
-    MedirLargura();
-    Reajustar();
+    Remedir();
 }
 
 // The frame and its state are the box's own; only a cut text is drawn again over it.

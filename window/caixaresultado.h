@@ -11,8 +11,8 @@
 // A text too long even then shows its leading digits and an ellipsis, and whole in its tooltip;
 // selecting and copying still take the whole text.
 // The font it is given (setFont) is its base font, the size it returns to when a text fits.
-// The width its text may take is measured again only when it can have changed: a new size,
-// style, font or screen density.
+// The width its text may take is measured again only when it can have changed (a new size,
+// style, font or screen density), once there is a text to fit.
 class CaixaResultado : public QLineEdit
 {
     Q_OBJECT
@@ -26,8 +26,9 @@ public:
     // What the tooltip says of the box, under the whole text of a result cut short.
     void Explicar(const QString &texto);
 
-    // The width the box gives its text without scrolling, in pixels.
-    int LarguraUtil() const { return larguraUtil; }
+    // The widest text, in pixels, that the box shows without scrolling, as measured at its base
+    // size.
+    int LarguraUtil() const;
 
     // What the box draws: its text, or when that does not fit, its start and an ellipsis.
     QString TextoVisivel() const;
@@ -47,16 +48,19 @@ private:
     Ajuste MedirAjuste(const QString &texto) const;
     bool Cabe(const QFontMetricsF &medidas, const QString &texto) const;
     bool AplicarAjuste(const QString &texto);
-    void MedirLargura();
+    int MedirLargura() const;
+    void Remedir();
     void Reajustar();
     void AssinalarCorte(bool cabe);
     void AtualizarDica();
     void PintarCortado();
+    void Vestir(QLineEdit &linha, QFont fonte) const;
 
     QFont fonteBase;
     QFont fonteAplicada;
     QString explicacao;
-    int larguraUtil = 0;
+    mutable int larguraUtil = 0;
+    mutable bool larguraMedida = false;
     bool ajustando = false;
     bool cortado = false;
 };
