@@ -56,8 +56,8 @@ bool MostraInteiro(QLineEdit &caixa)
     return fim == inicio;
 }
 
-// Whether a plain line edit placed, styled and with the margins of the box shows the text whole
-// in that size of the box's base font.
+// Whether a plain line edit placed, styled, laid out and with the margins of the box shows the
+// text whole in that size of the box's base font.
 bool SimplesMostraInteiro(const QLineEdit &caixa, const QString &texto, qreal tamanho)
 {
     QLineEdit simples(caixa.parentWidget());
@@ -65,6 +65,7 @@ bool SimplesMostraInteiro(const QLineEdit &caixa, const QString &texto, qreal ta
     simples.setStyle(caixa.style());
     simples.setGeometry(caixa.geometry());
     simples.setTextMargins(caixa.textMargins());
+    simples.setLayoutDirection(caixa.layoutDirection());
     QFont fonte = FonteDasCaixas();
     fonte.setPointSizeF(tamanho);
     simples.setFont(fonte);
@@ -290,20 +291,27 @@ void TstCaixaResultado::larguraUtilComoAdoQt_data()
 {
     QTest::addColumn<bool>("estreito");
     QTest::addColumn<QMargins>("margens");
-    QTest::newRow("Fusion") << false << QMargins();
-    QTest::newRow("a style with a wider frame") << true << QMargins();
-    QTest::newRow("text margins") << false << QMargins(7, 0, 4, 0);
+    QTest::addColumn<Qt::LayoutDirection>("direcao");
+    const auto ltr = Qt::LeftToRight;
+    QTest::newRow("Fusion") << false << QMargins() << ltr;
+    QTest::newRow("a style with a wider frame") << true << QMargins() << ltr;
+    QTest::newRow("text margins") << false << QMargins(7, 0, 4, 0) << ltr;
+    // As in ar_EG, where Qt's translation lays the window out from the right.
+    QTest::newRow("right to left") << false << QMargins(7, 0, 4, 0) << Qt::RightToLeft;
 }
 
-// The width the box gives its text is the one QLineEdit lays it out in, whatever the style and
-// the box's text margins: a text as wide is never scrolled, and one a pixel wider always is.
+// The width the box gives its text is the one QLineEdit lays it out in, whatever the style, the
+// box's text margins and its direction: a text as wide is never scrolled, and one a pixel wider
+// always is.
 void TstCaixaResultado::larguraUtilComoAdoQt()
 {
     QFETCH(bool, estreito);
     QFETCH(QMargins, margens);
+    QFETCH(Qt::LayoutDirection, direcao);
     if (estreito)
         caixa->setStyle(this->estreito.get());
     caixa->setTextMargins(margens);
+    caixa->setLayoutDirection(direcao);
     const QString texto = "-1234.56";
     const int largura = QFontMetrics(FonteDasCaixas()).horizontalAdvance(texto);
     QSet<bool> vistos;
