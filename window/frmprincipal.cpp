@@ -90,6 +90,13 @@ void frmPrincipal::resizeEvent(QResizeEvent *evento)
     areaDeTrabalho->AoRedimensionar();
 }
 
+// What the window manager tells of the window beyond Qt's events: its frame.
+bool frmPrincipal::nativeEvent(const QByteArray &tipo, void *mensagem, qintptr *resultado)
+{
+    areaDeTrabalho->AoEventoNativo(tipo, mensagem);
+    return QWidget::nativeEvent(tipo, mensagem, resultado);
+}
+
 // A new locale writes the same results in its own format, and may read the inputs otherwise.
 void frmPrincipal::changeEvent(QEvent *evento)
 {

@@ -36,6 +36,7 @@ protected:
     void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
+    bool nativeEvent(const QByteArray &tipo, void *mensagem, qintptr *resultado) override;
 
 private:
     // The four inputs read as numbers; empty where a text cannot be read.

@@ -99,3 +99,9 @@ void AreaDeTrabalho::AoRedimensionar()
         janela->resize(janela->maximumSize());
     }
 }
+
+void AreaDeTrabalho::AoEventoNativo(const QByteArray &tipo, const void *mensagem)
+{
+    if (x11)
+        x11->AoEventoNativo(tipo, mensagem);
+}

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QByteArray;
 class QWidget;
 class AreaDeTrabalhoWayland;
 class AreaDeTrabalhoX11;
@@ -33,6 +34,8 @@ public:
     void AoMudarEstado();
     // On every change of the window's size.
     void AoRedimensionar();
+    // On every native event of the window.
+    void AoEventoNativo(const QByteArray &tipo, const void *mensagem);
 
 private:
     void Centrar(QMargins quadro);

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "areadetrabalhox11.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 
@@ -99,14 +98,7 @@ std::unique_ptr<AreaDeTrabalhoX11> AreaDeTrabalhoX11::Criar(QWidget *janela, AoS
 
 AreaDeTrabalhoX11::AreaDeTrabalhoX11(QWidget *janela, AoSaberOQuadro aoSaber)
     : janela(janela), aoSaber(std::move(aoSaber)), extensoes(Atomo(Conexao(), "_NET_FRAME_EXTENTS"))
-{
-    QCoreApplication::instance()->installNativeEventFilter(this);
-}
-
-AreaDeTrabalhoX11::~AreaDeTrabalhoX11()
-{
-    QCoreApplication::instance()->removeNativeEventFilter(this);
-}
+{ }
 
 QMargins AreaDeTrabalhoX11::Quadro() const
 {
@@ -143,23 +135,22 @@ bool AreaDeTrabalhoX11::EmEstadoDoGerenciador() const
     });
 }
 
-// The connection's events, not the window's: Qt turns no change of _NET_FRAME_EXTENTS into an
-// event of the widget.
-bool AreaDeTrabalhoX11::nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *)
+// Qt passes the window's PropertyNotify events to its nativeEvent, but turns a change of
+// _NET_FRAME_EXTENTS into no event of its own.
+void AreaDeTrabalhoX11::AoEventoNativo(const QByteArray &tipo, const void *mensagem)
 {
     if (!esperandoQuadro || tipo != "xcb_generic_event_t")
-        return false;
+        return;
     const auto *evento = static_cast<const xcb_generic_event_t *>(mensagem);
     if ((evento->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
+        return;
     const auto *mudanca = static_cast<const xcb_property_notify_event_t *>(mensagem);
     if (mudanca->window != static_cast<xcb_window_t>(janela->winId()) || mudanca->atom != extensoes)
-        return false;
+        return;
     // None is told of a window in fullscreen, which has no frame.
     const QMargins quadro = Quadro();
     if (!quadro.isNull() && quadro != quadroSabido) {
         esperandoQuadro = false;
         aoSaber(quadro);
     }
-    return false;
 }

@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAbstractNativeEventFilter>
 #include <QMargins>
 
 #include <functional>
 #include <memory>
 
+class QByteArray;
 class QWidget;
 
 // What the window tells an X11 window manager, and learns from it, over Qt's xcb connection.
 // Built only where Qt has its xcb platform and libxcb is found.
-class AreaDeTrabalhoX11 : public QAbstractNativeEventFilter
+class AreaDeTrabalhoX11
 {
 public:
     using AoSaberOQuadro = std::function<void(QMargins)>;
@@ -20,7 +20,6 @@ public:
     // None unless the application runs on Qt's xcb platform. Before the window is first shown:
     // asks the window manager, where it offers that, for the frame it will add.
     static std::unique_ptr<AreaDeTrabalhoX11> Criar(QWidget *janela, AoSaberOQuadro aoSaber);
-    ~AreaDeTrabalhoX11() override;
     AreaDeTrabalhoX11(const AreaDeTrabalhoX11 &) = delete;
     AreaDeTrabalhoX11 &operator=(const AreaDeTrabalhoX11 &) = delete;
 
@@ -38,7 +37,8 @@ public:
     // window (_NET_WM_STATE), which may be before Qt has told the window.
     bool EmEstadoDoGerenciador() const;
 
-    bool nativeEventFilter(const QByteArray &tipo, void *mensagem, qintptr *resultado) override;
+    // On every native event of the window (QWidget::nativeEvent).
+    void AoEventoNativo(const QByteArray &tipo, const void *mensagem);
 
 private:
     AreaDeTrabalhoX11(QWidget *janela, AoSaberOQuadro aoSaber);
