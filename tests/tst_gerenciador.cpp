@@ -178,6 +178,7 @@ protected:
 
 private:
     void Abrir();
+    void Fechar();
     xcb_window_t id() const { return static_cast<xcb_window_t>(janela->winId()); }
 
     std::unique_ptr<frmPrincipal> janela;
@@ -217,9 +218,19 @@ void TstGerenciador::Abrir()
         5000);
 }
 
+// metacity and mutter select input on a window's _NET_WM_USER_TIME_WINDOW without trapping
+// BadWindow, and die of it when Qt has destroyed that window first: a loaded window manager
+// still behind on the window's properties must catch up before the window goes.
+void TstGerenciador::Fechar()
+{
+    if (janela && janela->isVisible())
+        QVERIFY2(GerenciadorEmDia(id()), "the window manager did not catch up before the close");
+    janela.reset();
+}
+
 void TstGerenciador::cleanup()
 {
-    janela.reset();
+    Fechar();
     ApontarPara(QGuiApplication::primaryScreen());
 }
 
@@ -269,7 +280,7 @@ void TstGerenciador::quadroCentrado()
     const auto telas = QGuiApplication::screens();
     const QScreen *tela = *std::find_if(
         telas.begin(), telas.end(), [&](const QScreen *t) { return t->name() == monitor; });
-    janela.reset();
+    Fechar();
     ApontarPara(tela);
     Abrir();
     if (QTest::currentTestFailed())
