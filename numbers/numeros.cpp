@@ -112,24 +112,24 @@ bool ConsumirDecimal(QStringView &texto, const Simbolos &s)
 }
 
 // The text with its full-width characters, as East Asian input methods type them ("２．５",
-// "－５"), and its half-width ones, replaced by those they are variants of, as compatibility
-// normalisation (NFKC) replaces them. Its other mappings change what the text says or are not
-// what a keyboard types for a number, so those characters stay and are refused: superscripts
-// ("2²" would read 22), circled digits ("①" would read 1), fractions ("½"), small forms ("﹣")
-// and leader dots ("․"). Digits of any script are read as they stand.
-QStringView SemVariantesDeLargura(QStringView texto, QString &copia)
+// "－５"), replaced by those they are wide forms of, as compatibility normalisation (NFKC)
+// replaces them. Its other mappings change what the text says or are not what a keyboard types
+// for a number, so those characters stay and are refused: superscripts ("2²" would read 22),
+// circled digits ("①" would read 1), fractions ("½"), small forms ("﹣") and leader dots ("․").
+// The half-width forms map to CJK punctuation, katakana, hangul, arrows and shapes, none of
+// them part of a number, so they stay too. Digits of any script are read as they stand.
+QStringView SemFormasLargas(QStringView texto, QString &copia)
 {
     // ASCII has no compatibility forms; not asking for them saves time on every keystroke.
     const auto variante = [](QChar c) {
         if (c.unicode() < 0x80)
             return false;
-        const QChar::Decomposition forma = c.decompositionTag();
-        return forma == QChar::Wide || forma == QChar::Narrow;
+        return c.decompositionTag() == QChar::Wide;
     };
     if (std::none_of(texto.begin(), texto.end(), variante))
         return texto;
     copia.reserve(texto.size());
-    // Each of these decomposes to one character of the first plane.
+    // Each wide form decomposes to one character of the first plane.
     for (const QChar c : texto)
         copia += variante(c) ? c.decomposition().front() : c;
     return copia;
@@ -160,8 +160,8 @@ long OrdemDeGrandeza(std::string_view ascii)
 std::optional<float> LerNumero(const QString &texto, const QLocale &locale)
 {
     const Simbolos &s = SimbolosDe(locale);
-    QString semVariantes;
-    QStringView resto = SemVariantesDeLargura(QStringView(texto).trimmed(), semVariantes);
+    QString semFormasLargas;
+    QStringView resto = SemFormasLargas(QStringView(texto).trimmed(), semFormasLargas);
 
     // Rewrite the locale's form as the ASCII form that std::from_chars reads, checking the
     // shape on the way: from_chars alone would also take "inf", "nan" and hexadecimal.

@@ -11,9 +11,9 @@
 // an optional sign, digits with at most one decimal separator, an optional exponent ("1e5").
 // Digits are those of any script (Unicode's Nd); the ASCII "-", "+", "e", "E", the minus sign
 // U+2212 and, where the locale does not group digits with them, "." and the Arabic decimal
-// separator U+066B count alongside the locale's own symbols. Full-width and half-width forms
-// ("２．５", "－５") read as the characters they are variants of; no other compatibility form
-// (superscripts, fractions, circled digits) is read.
+// separator U+066B count alongside the locale's own symbols. Full-width forms ("２．５", "－５")
+// read as the characters they are wide forms of; no other compatibility form (superscripts,
+// fractions, circled digits) is read.
 // Group separators, infinities, NaNs and magnitudes beyond the float range are rejected; a
 // magnitude too small for a float reads as the nearest float (zero or a subnormal).
 std::optional<float> LerNumero(const QString &texto, const QLocale &locale);
