@@ -210,8 +210,8 @@ def watch_descriptions(pyatspi):
 
 def check_cues(pyatspi, boxes, descriptions):
     """A refused input and the results kept from earlier data say why, and say it again no
-    more after the next edit that computes; each change is announced. Starts from a = 2, b = 3,
-    P = 10, M = 5, and ends there."""
+    more after the next edit that computes; each change is announced, and only a change. Starts
+    from a = 2, b = 3, P = 10, M = 5, and ends there."""
     valid = {label: boxes[label].description for label in INPUTS + OUTPUTS}
     kept = "Kept from earlier data: the data typed now give no result"
     steps = [
@@ -232,6 +232,9 @@ def check_cues(pyatspi, boxes, descriptions):
         step = f"{label} set to {text!r}"
         missing = sorted(n for n in expected if boxes[n].path in changing - set(descriptions))
         check(not missing, f"{step}: no description change from {missing}")
+        # An edit describes the results last, so by now it has told every change it makes.
+        repeated = sorted(n for n in expected if boxes[n].path in set(descriptions) - changing)
+        check(not repeated, f"{step}: {repeated} told an unchanged description again")
         for name, description in expected.items():
             shown = boxes[name].description
             check(shown == description, f"{step}: {name} describes itself as {shown!r}")

@@ -23,12 +23,27 @@ const QColor corIlegivel(255, 0, 0);
 // Results kept from earlier data: a grey that still reads at 5.5:1 on white.
 const QColor corDesatualizada(105, 105, 105);
 
+// Qt tells assistive technology of every accessible description set, an unchanged one too,
+// and a screen reader would read it out again on each keystroke.
+void Descrever(QWidget *caixa, const QString &descricao)
+{
+    if (caixa->accessibleDescription() != descricao)
+        caixa->setAccessibleDescription(descricao);
+}
+
 // Tells why an input looks as it does, in its tooltip and, for a screen reader, its accessible
 // description; an empty text says nothing.
 void Explicar(QWidget *caixa, const QString &porque)
 {
     caixa->setToolTip(porque);
-    caixa->setAccessibleDescription(porque);
+    Descrever(caixa, porque);
+}
+
+// An input in red says why in words too; in blue it says nothing.
+void Assinalar(QLineEdit *caixa, const QString &porque)
+{
+    PintarTexto(caixa, porque.isEmpty() ? corDosTextos : corIlegivel);
+    Explicar(caixa, porque);
 }
 
 } // namespace
@@ -42,7 +57,6 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPri
     setFont(FonteDaJanela());
     ui->setupUi(this);
     ConfigurarAparencia(this);
-    formato = locale();
 
     for (QLineEdit *entrada : {ui->txta, ui->txtb, ui->txtP, ui->txtM}) {
         LimitarComprimento(entrada);
@@ -105,7 +119,6 @@ void frmPrincipal::changeEvent(QEvent *evento)
         areaDeTrabalho->AoMudarEstado();
     if (evento->type() != QEvent::LocaleChange)
         return;
-    formato = locale();
     AssinalarIlegiveis(LerEntradas());
     if (escritos)
         EscreverResultados(*escritos);
@@ -148,6 +161,7 @@ void frmPrincipal::Calcular()
 
 frmPrincipal::Leitura frmPrincipal::LerEntradas() const
 {
+    const QLocale formato = locale();
     return {LerNumero(ui->txtb->text(), formato), LerNumero(ui->txta->text(), formato),
         LerNumero(ui->txtP->text(), formato), LerNumero(ui->txtM->text(), formato)};
 }
@@ -165,34 +179,22 @@ void frmPrincipal::AssinalarIlegiveis(const Leitura &lida)
             return AvisoDeNumero();
         return noVao && vaoNulo ? tr("a + b is zero: the beam has no span") : QString();
     };
-    const std::array<QString, 4> agora{aviso(ui->txta, bool(lida.a), true),
-        aviso(ui->txtb, bool(lida.b), true), aviso(ui->txtP, bool(lida.P), false),
-        aviso(ui->txtM, bool(lida.M), false)};
-    if (agora == avisos)
-        return;
-    const std::array<QLineEdit *, 4> entradas{ui->txta, ui->txtb, ui->txtP, ui->txtM};
-    for (std::size_t i = 0; i < entradas.size(); ++i) {
-        if (agora[i] == avisos[i])
-            continue;
-        PintarTexto(entradas[i], agora[i].isEmpty() ? corDosTextos : corIlegivel);
-        Explicar(entradas[i], agora[i]);
-    }
-    avisos = agora;
+    Assinalar(ui->txta, aviso(ui->txta, bool(lida.a), true));
+    Assinalar(ui->txtb, aviso(ui->txtb, bool(lida.b), true));
+    Assinalar(ui->txtP, aviso(ui->txtP, bool(lida.P), false));
+    Assinalar(ui->txtM, aviso(ui->txtM, bool(lida.M), false));
 }
 
 // What a number looks like here, with the locale's own decimal separator and digits.
 QString frmPrincipal::AvisoDeNumero() const
 {
-    return tr("Expected a number such as %1").arg(formato.toString(2.5, 'f', 1));
+    return tr("Expected a number such as %1").arg(locale().toString(2.5, 'f', 1));
 }
 
 // The results show in grey while they belong to data the boxes no longer hold, and say so
 // once there are results to keep.
 void frmPrincipal::PintarSaidas(bool desatualizadas)
 {
-    if (desatualizadas == saidasCinza)
-        return;
-    saidasCinza = desatualizadas;
     const QString porque = desatualizadas && escritos
         ? tr("Kept from earlier data: the data typed now give no result")
         : QString();
@@ -200,7 +202,7 @@ void frmPrincipal::PintarSaidas(bool desatualizadas)
         {ui->txtRa, ui->txtRb, ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb}) {
         PintarTexto(saida, desatualizadas ? corDesatualizada : corDosTextos);
         saida->Explicar(porque.isEmpty() ? dicaDeCopia : porque + u'\n' + dicaDeCopia);
-        saida->setAccessibleDescription(porque);
+        Descrever(saida, porque);
     }
 }
 
@@ -218,9 +220,11 @@ void frmPrincipal::CopiarResultados()
             {ui->lbl9, ui->txtMb}, {ui->lbl10, ui->txtVa}, {ui->lbl11, ui->txtVb}})
         linhas += rotulo->text() + saida->text() + u'\n';
     QGuiApplication::clipboard()->setText(linhas);
+    // As the boxes show them: grey, or blue.
+    const bool desatualizados = ui->txtRa->palette().color(QPalette::Text) == corDesatualizada;
     Anunciar(this,
-        saidasCinza ? tr("The six results, kept from earlier data, were copied to the clipboard")
-                    : tr("The six results were copied to the clipboard"));
+        desatualizados ? tr("The six results, kept from earlier data, were copied to the clipboard")
+                       : tr("The six results were copied to the clipboard"));
 }
 
 void frmPrincipal::EscreverResultados(const ResultadoViga &r)
@@ -237,5 +241,5 @@ void frmPrincipal::EscreverResultados(const ResultadoViga &r)
 
 void frmPrincipal::Escrever(CaixaResultado *saida, float valor)
 {
-    saida->Mostrar(FormatarSaida(valor, formato));
+    saida->Mostrar(FormatarSaida(valor, locale()));
 }

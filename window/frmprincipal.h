@@ -4,10 +4,8 @@
 
 #include "viga.h"
 
-#include <QLocale>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 #include <optional>
 
@@ -58,20 +56,11 @@ private:
     std::unique_ptr<Ui::frmPrincipal> ui;
     std::unique_ptr<AreaDeTrabalho> areaDeTrabalho;
 
-    // The window's locale, kept: locale() returns a copy, and every edit reads four numbers and
-    // writes six.
-    QLocale formato;
-
     // The data last read and the moments last computed.
     float a = 0, b = 0, P = 0, M = 0;
     float Ma = 0, Mb = 0;
     // The results last written, rewritten as they are when the locale changes.
     std::optional<ResultadoViga> escritos;
-    // The cues last shown: why each of txta, txtb, txtP, txtM is red (empty where it is not),
-    // and whether the results are grey. Even asking a box for its palette costs, and most edits
-    // change no cue.
-    std::array<QString, 4> avisos;
-    bool saidasCinza = false;
     // What the results' tooltip says besides a cue.
     QString dicaDeCopia;
 };
