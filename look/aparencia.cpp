@@ -79,9 +79,6 @@ QFont FonteDaJanela()
 
 void PintarTexto(QLineEdit *caixa, const QColor &cor)
 {
-    // Setting a palette repolishes the widget: only on a change.
-    if (caixa->palette().color(QPalette::Text) == cor)
-        return;
     QPalette paleta = caixa->palette();
     paleta.setColor(QPalette::Text, cor);
     caixa->setPalette(paleta);
