@@ -101,8 +101,8 @@ CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 {
     const qreal tamanhoBase = fonteBase.pointSizeF();
     const QFontMetricsF medidasBase(fonteBase);
-    // Shaping costs about as much as Qt's own setText, and a painted edit shaped each result
-    // twice; the bound settles most results unshaped.
+    // Shaping costs about as much as Qt's own setText, which shapes the result again; the bound
+    // settles most results unshaped, without which a painted edit missed its goal.
     const std::optional<qreal> limite = SomaDosAvancos(medidasBase, texto);
     if ((limite && qRound(*limite) <= LarguraUtil()) || Cabe(medidasBase, texto))
         return {tamanhoBase, true};
