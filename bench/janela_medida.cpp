@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "janela_medida.h"
 
+#include "caixaentrada.h"
 #include "frmprincipal.h"
 #include "janela_piso.h"
-#include "limite.h"
 #include "numeros.h"
 #include "viga.h"
 

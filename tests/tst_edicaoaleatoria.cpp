@@ -5,8 +5,8 @@
 // inputs. After every edit the six outputs and the colours must be what the rules give for
 // the four texts, and a paste past the length limit must have left its box as it was.
 
+#include "caixaentrada.h"
 #include "frmprincipal.h"
-#include "limite.h"
 #include "numeros.h"
 #include "viga.h"
 

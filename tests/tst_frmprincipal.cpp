@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Viga Bi-apoiada developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "caixaentrada.h"
 #include "janelaemteste.h"
-#include "limite.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -80,8 +81,8 @@ private slots:
     void mudancaDeLocale_data();
     void mudancaDeLocale();
     void localeDaAplicacao();
-    void recusarLongo_data();
-    void recusarLongo();
+    void recusar_data();
+    void recusar();
 
 private:
     QLineEdit *caixa(const QString &nome) const;
@@ -426,10 +427,11 @@ void TstFrmPrincipal::localeDaAplicacao()
     QVERIFY(lidas);
 }
 
-// An edit that would take a box past its length limit is refused whole, typed or pasted: the
-// box keeps its text, the results stay, and the box says so (inputRejected, which beeps once, on
-// the next turn of the event loop, and leaves the loop idle after it).
-void TstFrmPrincipal::recusarLongo_data()
+// An edit that would take a box past its length limit, or give it a control character, is
+// refused whole, typed or pasted: the box keeps its text, the results stay, and the box says so
+// (inputRejected, which beeps once, on the next turn of the event loop, and leaves the loop idle
+// after it).
+void TstFrmPrincipal::recusar_data()
 {
     QTest::addColumn<QString>("inicio");
     QTest::addColumn<bool>("tudo");
@@ -446,9 +448,21 @@ void TstFrmPrincipal::recusarLongo_data()
     QTest::newRow("into a box, up to the limit")
         << "5" << false << QString(comprimentoMaximo - 1, '0') << false;
     QTest::newRow("a key typed into a full box") << cheio << false << "5" << true;
+    // A control character would be drawn as nothing or a box, and cut a screen reader's copy of
+    // the text short at a NUL; the blanks a number may stand between are taken.
+    const auto com
+        = [](char16_t c) { return QStringLiteral("1") + QChar(c) + QStringLiteral("2"); };
+    QTest::newRow("a NUL over all") << "5" << true << com(0) << true;
+    QTest::newRow("a NUL into a box") << "5" << false << QString(QChar(0)) << true;
+    QTest::newRow("escape") << "5" << true << com(0x1b) << true;
+    QTest::newRow("delete") << "5" << true << com(0x7f) << true;
+    QTest::newRow("a C1 control") << "5" << true << com(0x90) << true;
+    QTest::newRow("a tab before a number") << "5" << true << "\t25" << false;
+    QTest::newRow("a line feed after a number") << "5" << true << "25\n" << false;
+    QTest::newRow("next line, a C1 blank") << "5" << true << QStringLiteral("25\u0085") << false;
 }
 
-void TstFrmPrincipal::recusarLongo()
+void TstFrmPrincipal::recusar()
 {
     QFETCH(QString, inicio);
     QFETCH(bool, tudo);
@@ -460,7 +474,7 @@ void TstFrmPrincipal::recusarLongo()
     txtM->setText(inicio);
     const QString saidasAntes = textoDasSaidas();
     QSignalSpy recusas(txtM, &QLineEdit::inputRejected);
-    if (colado.size() == 1) {
+    if (colado.size() == 1 && colado.front().isPrint()) {
         QTest::keyClicks(txtM, colado);
     } else {
         QApplication::clipboard()->setText(colado);
@@ -491,6 +505,10 @@ void TstFrmPrincipal::recusarLongo()
         QVERIFY(txtM->text().size() <= comprimentoMaximo);
         QVERIFY(recusas.isEmpty());
     }
+    // What a screen reader reads is what the box holds.
+    QAccessibleTextInterface *texto = QAccessible::queryAccessibleInterface(txtM)->textInterface();
+    QCOMPARE(texto->characterCount(), txtM->text().size());
+    QCOMPARE(texto->text(0, texto->characterCount()), txtM->text());
 }
 
 QTEST_MAIN(TstFrmPrincipal)

@@ -3,20 +3,23 @@
 // The window as a person sees it, in a real X window (run under xvfb-run at scale factors of
 // 1, 1.25, 1.5, 1.75 and 2).
 
+#include "caixaentrada.h"
 #include "caixaresultado.h"
 #include "janelaemteste.h"
-#include "limite.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 #include <algorithm>
@@ -102,6 +105,8 @@ private slots:
 
     void saidasDesatualizadas();
     void colagemEnorme();
+    void soltar_data();
+    void soltar();
 
 private:
     template<typename T = QWidget> T *filho(const QString &nome) const
@@ -434,6 +439,58 @@ void TstJanela::colagemEnorme()
     QCOMPARE(txtP->text().size(), comprimentoMaximo);
     QCOMPARE(filho<QLineEdit>("txtRa")->text(), "5.00");
     QCOMPARE(QApplication::focusWidget(), txtP);
+}
+
+// Text dragged from another widget, as from another program, and dropped on txtP: the source
+// is told the truth. A drop the box refuses whole is ignored, as a read-only box ignores it, so a
+// source that moves text keeps it; a drop the box takes is the move or copy the source offered.
+void TstJanela::soltar_data()
+{
+    QTest::addColumn<QString>("inicio");
+    QTest::addColumn<QString>("solto");
+    QTest::addColumn<Qt::DropActions>("oferecidas");
+    QTest::addColumn<Qt::DropAction>("informada");
+    QTest::addColumn<QString>("final");
+
+    const QString longo(1 << 20, '7');
+    const QString nulo = QStringLiteral("1") + QChar(0) + QStringLiteral("2");
+    const Qt::DropActions ambas = Qt::MoveAction | Qt::CopyAction;
+    QTest::newRow("taken, moved") << ""
+                                  << "25" << ambas << Qt::MoveAction << "25";
+    QTest::newRow("taken, copied")
+        << ""
+        << "25" << Qt::DropActions(Qt::CopyAction) << Qt::CopyAction << "25";
+    QTest::newRow("1 MiB refused") << "10" << longo << ambas << Qt::IgnoreAction << "10";
+    QTest::newRow("1 MiB refused, copy offered")
+        << "10" << longo << Qt::DropActions(Qt::CopyAction) << Qt::IgnoreAction << "10";
+    QTest::newRow("a NUL refused") << "10" << nulo << ambas << Qt::IgnoreAction << "10";
+}
+
+void TstJanela::soltar()
+{
+    QFETCH(QString, inicio);
+    QFETCH(QString, solto);
+    QFETCH(Qt::DropActions, oferecidas);
+    QFETCH(Qt::DropAction, informada);
+    QFETCH(QString, final);
+
+    auto *txtP = filho<QLineEdit>("txtP");
+    txtP->setText(inicio);
+    auto *origem = filho<QLabel>("lbl2");
+    auto *dados = new QMimeData;
+    dados->setText(solto);
+    QDrag arrasto(origem);
+    arrasto.setMimeData(dados);
+    // The pointer's path, sent once the drag runs its own event loop: onto the box, and released.
+    QWindow *janelaNativa = janela->windowHandle();
+    const QPoint alvo = txtP->mapTo(janela.get(), txtP->rect().center());
+    QTimer::singleShot(0, txtP, [janelaNativa, alvo] {
+        QTest::mouseMove(janelaNativa, alvo - QPoint(4, 0));
+        QTest::mouseMove(janelaNativa, alvo);
+        QTest::mouseRelease(janelaNativa, Qt::LeftButton, {}, alvo);
+    });
+    QCOMPARE(arrasto.exec(oferecidas, Qt::MoveAction), informada);
+    QCOMPARE(txtP->text(), final);
 }
 
 QTEST_MAIN(TstJanela)

@@ -8,7 +8,6 @@
 #include "areadetrabalho.h"
 #include "caixaresultado.h"
 #include "cursorrefeito.h"
-#include "limite.h"
 #include "numeros.h"
 #include "ui_frmprincipal.h"
 
@@ -59,7 +58,6 @@ frmPrincipal::frmPrincipal(QWidget *parent) : QWidget(parent), ui(new Ui::frmPri
     ConfigurarAparencia(this);
 
     for (QLineEdit *entrada : {ui->txta, ui->txtb, ui->txtP, ui->txtM}) {
-        LimitarComprimento(entrada);
         ManterCursorNoTexto(entrada);
         connect(entrada, &QLineEdit::textChanged, this, &frmPrincipal::AoEditarEntrada);
     }
