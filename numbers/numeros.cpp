@@ -101,15 +101,13 @@ long OrdemDeGrandeza(std::string_view ascii)
     return ordem;
 }
 
-} // namespace
-
-std::optional<float> LerNumero(const QString &texto, const QLocale &locale)
+// The text rewritten in the ASCII form that std::from_chars reads, checking its shape on the
+// way: from_chars alone would also take "inf", "nan" and hexadecimal. None where the text has
+// not a number's shape.
+std::optional<std::string> ComoAscii(const QString &texto, const QLocale &locale)
 {
     const QString semFormasLargas = SemFormasLargas(QStringView(texto).trimmed());
     QStringView resto = semFormasLargas;
-
-    // Rewrite the locale's form as the ASCII form that std::from_chars reads, checking the
-    // shape on the way: from_chars alone would also take "inf", "nan" and hexadecimal.
     std::string ascii;
     ConsumirSinal(resto, locale, ascii);
     qsizetype digitos = ConsumirDigitos(resto, ascii);
@@ -127,19 +125,28 @@ std::optional<float> LerNumero(const QString &texto, const QLocale &locale)
     }
     if (!resto.isEmpty())
         return std::nullopt;
+    return ascii;
+}
 
+} // namespace
+
+std::optional<float> LerNumero(const QString &texto, const QLocale &locale)
+{
+    const std::optional<std::string> ascii = ComoAscii(texto, locale);
+    if (!ascii)
+        return std::nullopt;
     // from_chars rounds the decimal value straight to the nearest float; going through a
     // double first would round twice and miss by one unit near halfway cases.
     float valor = 0;
-    const char *fim = ascii.data() + ascii.size();
-    const auto [parou, erro] = std::from_chars(ascii.data(), fim, valor);
+    const char *fim = ascii->data() + ascii->size();
+    const auto [parou, erro] = std::from_chars(ascii->data(), fim, valor);
     if (parou != fim)
         return std::nullopt;
     if (erro == std::errc::result_out_of_range) {
         // Out of range either way: too large fails, too small is zero, which it rounds to.
-        if (OrdemDeGrandeza(ascii) >= 0)
+        if (OrdemDeGrandeza(*ascii) >= 0)
             return std::nullopt;
-        return ascii.front() == '-' ? -0.0f : 0.0f;
+        return ascii->front() == '-' ? -0.0f : 0.0f;
     }
     if (erro != std::errc() || !std::isfinite(valor))
         return std::nullopt;
@@ -172,4 +179,10 @@ QString FormatarSaida(float valor, const QLocale &locale)
         texto += QChar(char16_t(zero + (digitos[i] - '0')));
     }
     return texto;
+}
+
+// Of the texts of a number's shape, LerNumero refuses only those beyond the float range.
+bool GrandeDemais(const QString &texto, const QLocale &locale)
+{
+    return ComoAscii(texto, locale) && !LerNumero(texto, locale);
 }

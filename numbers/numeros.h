@@ -18,6 +18,10 @@
 // magnitude too small for a float reads as the nearest float (zero or a subnormal).
 std::optional<float> LerNumero(const QString &texto, const QLocale &locale);
 
+// Whether LerNumero refuses the text only because its magnitude is beyond the float range: a
+// number, just too large for single precision.
+bool GrandeDemais(const QString &texto, const QLocale &locale);
+
 // Writes a finite float by the pattern "###0.00" in the given locale: every integer digit
 // and no group separator, exactly two decimals, a minus sign only when the text is not zero.
 // The decimals round the exact binary value; an exact tie (0.125) rounds away from zero,

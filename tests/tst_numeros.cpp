@@ -129,6 +129,7 @@ void TstNumeros::lerNumero()
 
     const std::optional<float> lido = LerNumero(texto, QLocale(locale));
     QVERIFY(lido);
+    QVERIFY(!GrandeDemais(texto, QLocale(locale)));
     QVERIFY2(std::bit_cast<std::uint32_t>(*lido) == std::bit_cast<std::uint32_t>(esperado),
         qPrintable(QString::asprintf("read %a, expected %a", *lido, esperado)));
 }
@@ -137,90 +138,100 @@ void TstNumeros::rejeitar_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("texto");
+    // A number, refused only for being beyond the float range.
+    QTest::addColumn<bool>("grande");
 
     QTest::newRow("empty") << "C"
-                           << "";
+                           << "" << false;
     QTest::newRow("blank") << "C"
-                           << " ";
+                           << " " << false;
     QTest::newRow("lone minus") << "C"
-                                << "-";
+                                << "-" << false;
     QTest::newRow("lone point") << "C"
-                                << ".";
+                                << "." << false;
     QTest::newRow("minus point") << "C"
-                                 << "-.";
+                                 << "-." << false;
     QTest::newRow("exponent without digits") << "C"
-                                             << "1e";
+                                             << "1e" << false;
     QTest::newRow("exponent sign without digits") << "C"
-                                                  << "1e-";
+                                                  << "1e-" << false;
     QTest::newRow("exponent alone") << "C"
-                                    << "e5";
+                                    << "e5" << false;
     QTest::newRow("two points") << "C"
-                                << "1.2.3";
+                                << "1.2.3" << false;
     QTest::newRow("two signs") << "C"
-                               << "--5";
+                               << "--5" << false;
     QTest::newRow("trailing sign") << "C"
-                                   << "5-";
+                                   << "5-" << false;
     QTest::newRow("blank inside") << "C"
-                                  << "1 000";
+                                  << "1 000" << false;
     QTest::newRow("group separator") << "C"
-                                     << "1,000";
+                                     << "1,000" << false;
     QTest::newRow("comma in C") << "C"
-                                << "2,5";
+                                << "2,5" << false;
     QTest::newRow("letters") << "C"
-                             << "abc";
+                             << "abc" << false;
     QTest::newRow("trailing letter") << "C"
-                                     << "5x";
+                                     << "5x" << false;
     QTest::newRow("hexadecimal") << "C"
-                                 << "0x10";
+                                 << "0x10" << false;
     QTest::newRow("inf") << "C"
-                         << "inf";
+                         << "inf" << false;
     QTest::newRow("minus infinity") << "C"
-                                    << "-Infinity";
+                                    << "-Infinity" << false;
     QTest::newRow("nan") << "C"
-                         << "nan";
+                         << "nan" << false;
     QTest::newRow("NaN") << "C"
-                         << "NaN";
-    QTest::newRow("ties up past largest float") << "C"
-                                                << "340282356779733661637539395458142568448";
+                         << "NaN" << false;
+    QTest::newRow("ties up past largest float")
+        << "C"
+        << "340282356779733661637539395458142568448" << true;
     QTest::newRow("above largest float") << "C"
-                                         << "3.4028236e38";
+                                         << "3.4028236e38" << true;
     QTest::newRow("far above, negative") << "C"
-                                         << "-1e39";
+                                         << "-1e39" << true;
+    QTest::newRow("too large, decimal comma") << "pt_BR"
+                                              << "2,5e39" << true;
+    QTest::newRow("too large, full-width") << "ja_JP" << QString::fromUtf8("１e３９") << true;
+    QTest::newRow("too large, Arabic digits") << "ar_EG" << QString::fromUtf8("٥e٣٩") << true;
     QTest::newRow("huge exponent") << "C"
-                                   << "1e99999999999999999999";
+                                   << "1e99999999999999999999" << true;
     QTest::newRow("point where comma is decimal") << "pt_BR"
-                                                  << "2.5";
+                                                  << "2.5" << false;
     QTest::newRow("point where it groups digits") << "de_DE"
-                                                  << "2.5";
-    QTest::newRow("point grouping native digits") << "pt_BR" << QString::fromUtf8("٢.٥");
+                                                  << "2.5" << false;
+    QTest::newRow("point grouping native digits") << "pt_BR" << QString::fromUtf8("٢.٥") << false;
     QTest::newRow("group separator, decimal comma") << "pt_BR"
-                                                    << "1.000,5";
+                                                    << "1.000,5" << false;
     QTest::newRow("point and decimal comma") << "fr_FR"
-                                             << "1.2,3";
-    QTest::newRow("point and Arabic separator") << "ar_EG" << QString::fromUtf8("1.2٫3");
-    QTest::newRow("Arabic separator and point") << "C" << QString::fromUtf8("1٫2.3");
-    QTest::newRow("full-width point where it groups") << "de_DE" << QString::fromUtf8("２．５");
-    QTest::newRow("full-width group separator") << "ja_JP" << QString::fromUtf8("１，０００");
-    QTest::newRow("full-width comma in C") << "C" << QString::fromUtf8("２，５");
-    QTest::newRow("full-width and Arabic separators") << "ar_EG" << QString::fromUtf8("1．2٫3");
-    QTest::newRow("minus sign and hyphen") << "C" << QString::fromUtf8("−-5");
+                                             << "1.2,3" << false;
+    QTest::newRow("point and Arabic separator") << "ar_EG" << QString::fromUtf8("1.2٫3") << false;
+    QTest::newRow("Arabic separator and point") << "C" << QString::fromUtf8("1٫2.3") << false;
+    QTest::newRow("full-width point where it groups")
+        << "de_DE" << QString::fromUtf8("２．５") << false;
+    QTest::newRow("full-width group separator")
+        << "ja_JP" << QString::fromUtf8("１，０００") << false;
+    QTest::newRow("full-width comma in C") << "C" << QString::fromUtf8("２，５") << false;
+    QTest::newRow("full-width and Arabic separators")
+        << "ar_EG" << QString::fromUtf8("1．2٫3") << false;
+    QTest::newRow("minus sign and hyphen") << "C" << QString::fromUtf8("−-5") << false;
     // Numerals that are not decimal digits.
-    QTest::newRow("superscript digit") << "C" << QString::fromUtf8("2²");
-    QTest::newRow("fraction") << "C" << QString::fromUtf8("½");
-    QTest::newRow("roman numeral") << "C" << QString::fromUtf8("Ⅻ");
-    QTest::newRow("circled digit") << "C" << QString::fromUtf8("①");
+    QTest::newRow("superscript digit") << "C" << QString::fromUtf8("2²") << false;
+    QTest::newRow("fraction") << "C" << QString::fromUtf8("½") << false;
+    QTest::newRow("roman numeral") << "C" << QString::fromUtf8("Ⅻ") << false;
+    QTest::newRow("circled digit") << "C" << QString::fromUtf8("①") << false;
     // Compatibility forms other than full and half width, which normalisation would make
     // readable.
-    QTest::newRow("subscript digit") << "C" << QString::fromUtf8("₅");
-    QTest::newRow("superscript minus") << "C" << QString::fromUtf8("⁻5");
-    QTest::newRow("superscript exponent") << "C" << QString::fromUtf8("1e⁵");
-    QTest::newRow("small hyphen-minus") << "C" << QString::fromUtf8("﹣5");
-    QTest::newRow("small full stop") << "C" << QString::fromUtf8("2﹒5");
-    QTest::newRow("one dot leader") << "C" << QString::fromUtf8("2․5");
-    QTest::newRow("mathematical letter e") << "C" << QString::fromUtf8("1𝐞5");
-    QTest::newRow("lone high surrogate") << "C" << QString(QChar(0xD835));
-    QTest::newRow("high surrogate before a digit") << "C" << QString(QChar(0xD835)) + "5";
-    QTest::newRow("digit's low surrogate alone") << "C" << QString(QChar(0xDFD0));
+    QTest::newRow("subscript digit") << "C" << QString::fromUtf8("₅") << false;
+    QTest::newRow("superscript minus") << "C" << QString::fromUtf8("⁻5") << false;
+    QTest::newRow("superscript exponent") << "C" << QString::fromUtf8("1e⁵") << false;
+    QTest::newRow("small hyphen-minus") << "C" << QString::fromUtf8("﹣5") << false;
+    QTest::newRow("small full stop") << "C" << QString::fromUtf8("2﹒5") << false;
+    QTest::newRow("one dot leader") << "C" << QString::fromUtf8("2․5") << false;
+    QTest::newRow("mathematical letter e") << "C" << QString::fromUtf8("1𝐞5") << false;
+    QTest::newRow("lone high surrogate") << "C" << QString(QChar(0xD835)) << false;
+    QTest::newRow("high surrogate before a digit") << "C" << QString(QChar(0xD835)) + "5" << false;
+    QTest::newRow("digit's low surrogate alone") << "C" << QString(QChar(0xDFD0)) << false;
 }
 
 void TstNumeros::rejeitar()
@@ -228,8 +239,11 @@ void TstNumeros::rejeitar()
     QFETCH(QString, locale);
     QFETCH(QString, texto);
 
+    QFETCH(bool, grande);
+
     const std::optional<float> lido = LerNumero(texto, QLocale(locale));
     QVERIFY2(!lido, lido ? qPrintable(QString::asprintf("read %a", *lido)) : "");
+    QCOMPARE(GrandeDemais(texto, QLocale(locale)), grande);
 }
 
 // Every code point alone: read exactly when it is a decimal digit by the regular expression

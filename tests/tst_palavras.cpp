@@ -17,27 +17,31 @@ using Edicao = std::pair<QString, QString>;
 // The cues' words in each language the program ships, and in one it does not.
 struct Palavras
 {
-    QString numero, vao, mantidos, copia;
+    QString numero, vao, mantidos, copia, grande;
 };
 
 const QMap<QString, Palavras> palavras{
     {"C",
         {"Expected a number such as %1", "a + b is zero: the beam has no span",
             "Kept from earlier data: the data typed now give no result",
-            "Ctrl+Shift+C copies the six results"}},
+            "Ctrl+Shift+C copies the six results",
+            "Too large: the numbers here go from about %1 to %2"}},
     {"pt_BR",
         {"Esperava-se um número como %1", "a + b é zero: a viga não tem vão",
             "Mantido de dados anteriores: os dados digitados agora não dão resultado",
-            "Ctrl+Shift+C copia os seis resultados"}},
+            "Ctrl+Shift+C copia os seis resultados",
+            "Grande demais: os números aqui vão de cerca de %1 a %2"}},
     {"pt_PT",
         {"Esperava-se um número como %1", "a + b é zero: a viga não tem vão",
             "Mantido de dados anteriores: os dados agora introduzidos não dão resultado",
-            "Ctrl+Shift+C copia os seis resultados"}},
+            "Ctrl+Shift+C copia os seis resultados",
+            "Demasiado grande: os números aqui vão de cerca de %1 a %2"}},
     // English words, and the key as Qt's own German translation names it.
     {"de_DE",
         {"Expected a number such as %1", "a + b is zero: the beam has no span",
             "Kept from earlier data: the data typed now give no result",
-            "Strg+Umschalt+C copies the six results"}},
+            "Strg+Umschalt+C copies the six results",
+            "Too large: the numbers here go from about %1 to %2"}},
 };
 
 } // namespace
@@ -121,6 +125,14 @@ void TstPalavras::avisos_data()
             << p.vao << Edicao{"txtb", "0"};
         QTest::newRow(nome + ": results kept")
             << idioma << certos << letra << "txtVb" << p.mantidos << apagar;
+        // A number, only one beyond a float's range, and not just on the large side.
+        const QString faixa = idioma == "C" ? p.grande.arg("-3.4e+38", "3.4e+38")
+                                            : p.grande.arg("-3,4E+38", "3,4E+38");
+        QTest::newRow(nome + ": too large") << idioma << certos << Edicao{"txtM", "e39"} << "txtM"
+                                            << faixa << Edicao{"txtM", "\b\b\b"};
+        QTest::newRow(nome + ": too large, negative")
+            << idioma << certos << Edicao{"txtP", "\b\b-1e39"} << "txtP" << faixa
+            << Edicao{"txtP", "\b\b\b\b\b10"};
     }
     // The point is the decimal separator where it groups digits, and the example says so.
     QTest::newRow("pt_BR: a point")
@@ -132,6 +144,12 @@ void TstPalavras::avisos_data()
     QTest::newRow("ar_EG: English, Arabic digits")
         << "ar_EG" << certos << letra << "txtM"
         << palavras["C"].numero.arg(QString::fromUtf8("\u0662\u066b\u0665")) << apagar;
+    QTest::newRow("ar_EG: too large, in Arabic digits")
+        << "ar_EG" << certos << Edicao{"txtM", "e39"} << "txtM"
+        << palavras["C"].grande.arg(QString::fromUtf8("\u061c-\u0663\u066b\u0664\u0627\u0633"
+                                                      "\u061c+\u0663\u0668"),
+               QString::fromUtf8("\u0663\u066b\u0664\u0627\u0633\u061c+\u0663\u0668"))
+        << Edicao{"txtM", "\b\b\b"};
     // Kept results and a red input both clear with one good edit.
     QTest::newRow("C: a failed read before any result")
         << "C" << QStringList{"2", "3", "10", "x"} << Edicao{"txtP", "0"} << "txtM"

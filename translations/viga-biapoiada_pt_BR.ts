@@ -42,5 +42,9 @@
         <source>The six results were copied to the clipboard</source>
         <translation>Os seis resultados foram copiados para a área de transferência</translation>
     </message>
+    <message>
+        <source>Too large: the numbers here go from about %1 to %2</source>
+        <translation>Grande demais: os números aqui vão de cerca de %1 a %2</translation>
+    </message>
 </context>
 </TS>

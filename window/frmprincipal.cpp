@@ -16,6 +16,8 @@
 #include <QKeySequence>
 #include <QShortcut>
 
+#include <limits>
+
 namespace {
 
 const QColor corIlegivel(255, 0, 0);
@@ -174,7 +176,7 @@ void frmPrincipal::AssinalarIlegiveis(const Leitura &lida)
         if (caixa->text().isEmpty())
             return QString();
         if (!legivel)
-            return AvisoDeNumero();
+            return GrandeDemais(caixa->text(), locale()) ? AvisoDeGrandeza() : AvisoDeNumero();
         return noVao && vaoNulo ? tr("a + b is zero: the beam has no span") : QString();
     };
     Assinalar(ui->txta, aviso(ui->txta, bool(lida.a), true));
@@ -187,6 +189,14 @@ void frmPrincipal::AssinalarIlegiveis(const Leitura &lida)
 QString frmPrincipal::AvisoDeNumero() const
 {
     return tr("Expected a number such as %1").arg(locale().toString(2.5, 'f', 1));
+}
+
+// The range of a float, in the locale's digits and its exponent form, which the boxes read.
+QString frmPrincipal::AvisoDeGrandeza() const
+{
+    const double limite = std::numeric_limits<float>::max();
+    return tr("Too large: the numbers here go from about %1 to %2")
+        .arg(locale().toString(-limite, 'g', 2), locale().toString(limite, 'g', 2));
 }
 
 // The results show in grey while they belong to data the boxes no longer hold, and say so

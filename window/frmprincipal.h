@@ -48,6 +48,7 @@ private:
     Leitura LerEntradas() const;
     void AssinalarIlegiveis(const Leitura &lida);
     QString AvisoDeNumero() const;
+    QString AvisoDeGrandeza() const;
     void PintarSaidas(bool desatualizadas);
     void CopiarResultados();
     void EscreverResultados(const ResultadoViga &r);
