@@ -93,9 +93,6 @@ void frmPrincipal::showEvent(QShowEvent *evento)
 {
     QWidget::showEvent(evento);
     areaDeTrabalho->AoMostrar();
-    // Nothing activates a new window where no window manager runs, and without it the focus
-    // never reaches txta.
-    activateWindow();
 }
 
 void frmPrincipal::resizeEvent(QResizeEvent *evento)

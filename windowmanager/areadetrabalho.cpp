@@ -5,6 +5,9 @@
 #include "areadetrabalhowayland.h"
 #include "areadetrabalhox11.h"
 #include "dpiaovivo.h"
+#ifdef VIGA_X11
+#include "janelanovasemfoco.h"
+#endif
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -46,6 +49,10 @@ AreaDeTrabalho::~AreaDeTrabalho() = default;
 // (0, 0), whatever monitor the user is on.
 void AreaDeTrabalho::AoMostrar()
 {
+#ifdef VIGA_X11
+    if (x11)
+        PedirFoco(janela);
+#endif
     if (tela)
         return;
     tela = TelaDoUsuario();
