@@ -8,4 +8,6 @@ class QLineEdit;
 // paste "+7 ", type 5, undo, Left, undo, redo: the cursor at 4 of 3); the next character typed
 // or pasted there is then preceded by a blank that nobody typed. Keeps the box's cursor within
 // its text.
+// Seen on Qt 6.4.2, the only Qt checked; the fence leaves it out from 6.5 on, unchecked there
+// (tst_frmprincipal tells).
 void ManterCursorNoTexto(QLineEdit *caixa);

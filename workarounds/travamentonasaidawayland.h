@@ -7,4 +7,5 @@
 // another thread prepared and never read nor cancelled. The program keeps nothing that needs
 // tearing down, so there it ends at once with the event loop's status; elsewhere it returns
 // that status for main to return.
+// Seen on Qt 6.4.2, the only Qt checked; the fence leaves it out from 6.5 on, unchecked there.
 int SairSemTravarNoWayland(int estado);
