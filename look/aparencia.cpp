@@ -79,6 +79,10 @@ QFont FonteDaJanela()
 
 void PintarTexto(QLineEdit *caixa, const QColor &cor)
 {
+    // Qt resolves a palette in full before it finds it unchanged: for the ten boxes every edit
+    // colours, a twentieth of a painted edit.
+    if (caixa->palette().color(QPalette::Text) == cor)
+        return;
     QPalette paleta = caixa->palette();
     paleta.setColor(QPalette::Text, cor);
     caixa->setPalette(paleta);

@@ -27,7 +27,7 @@ QFont FonteDaJanela();
 class QLineEdit;
 class QWidget;
 
-// Sets the colour of a box's text.
+// Sets the colour of a box's text, leaving the palette alone when it already has it.
 void PintarTexto(QLineEdit *caixa, const QColor &cor);
 
 // The blue of the boxes' texts, whose cues change it and give it back.
