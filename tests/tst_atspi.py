@@ -199,6 +199,13 @@ def check_outputs_refuse_edits(pyatspi, boxes):
                   f"{name} on {label} changed what the screen shows")
 
 
+def described(node):
+    """The description the program gives now. Qt's change event carries no value: libatspi
+    forgets its copy when the event is dispatched here, and until then keeps the old one."""
+    node.clearCache()
+    return node.description
+
+
 def watch_descriptions(pyatspi):
     """Collects the paths of the objects whose description changes. Registered before the
     recalculation's own listener, so the program knows of it once text-changed flows."""
@@ -212,7 +219,7 @@ def check_cues(pyatspi, boxes, descriptions):
     """A refused input and the results kept from earlier data say why, and say it again no
     more after the next edit that computes; each change is announced, and only a change. Starts
     from a = 2, b = 3, P = 10, M = 5, and ends there."""
-    valid = {label: boxes[label].description for label in INPUTS + OUTPUTS}
+    valid = {label: described(boxes[label]) for label in INPUTS + OUTPUTS}
     kept = "Kept from earlier data: the data typed now give no result"
     steps = [
         ("M=", "5x", {"M=": "Expected a number such as 2.5", **{o: kept for o in OUTPUTS}}),
@@ -223,20 +230,26 @@ def check_cues(pyatspi, boxes, descriptions):
         ("b=", "3", {}),
     ]
     for label, text, cues in steps:
-        before = {name: boxes[name].description for name in INPUTS + OUTPUTS}
+        before = {name: described(boxes[name]) for name in INPUTS + OUTPUTS}
         descriptions.clear()
         boxes[label].queryEditableText().setTextContents(text)
         expected = {name: cues.get(name, valid[name]) for name in INPUTS + OUTPUTS}
-        changing = {boxes[name].path for name in expected if expected[name] != before[name]}
-        pump(TIMEOUT, lambda: changing <= set(descriptions))
+        changing = [name for name in expected if expected[name] != before[name]]
+        changing_paths = {boxes[name].path for name in changing}
+        # An event of the step before may still be on its way: each box is awaited until it has
+        # announced a change and gives the new description.
+        done = lambda: all(boxes[n].path in descriptions and described(boxes[n]) == expected[n]
+                           for n in changing)
+        pump(TIMEOUT, done)
         step = f"{label} set to {text!r}"
-        missing = sorted(n for n in expected if boxes[n].path in changing - set(descriptions))
+        missing = sorted(n for n in changing if boxes[n].path not in descriptions)
         check(not missing, f"{step}: no description change from {missing}")
         # An edit describes the results last, so by now it has told every change it makes.
-        repeated = sorted(n for n in expected if boxes[n].path in set(descriptions) - changing)
+        told = set(descriptions) - changing_paths
+        repeated = sorted(n for n in expected if boxes[n].path in told)
         check(not repeated, f"{step}: {repeated} told an unchanged description again")
         for name, description in expected.items():
-            shown = boxes[name].description
+            shown = described(boxes[name])
             check(shown == description, f"{step}: {name} describes itself as {shown!r}")
             if name in cues:
                 check(shown != valid[name], f"{step}: {name} describes itself as when valid")
@@ -284,10 +297,12 @@ def check_copy_key(pyatspi, window, boxes, descriptions):
     check(pump(TIMEOUT, active), "the window did not become active")
     descriptions.clear()
     press_keys(xdisplay, "Control_L", "Shift_L", "c")
-    announced = lambda: window.path in descriptions
-    check(pump(TIMEOUT, announced), "no description change from the window on the copy key")
-    check(window.description == "The six results were copied to the clipboard",
-          f"the window describes itself as {window.description!r} after the copy key")
+    note = "The six results were copied to the clipboard"
+    announced = lambda: window.path in descriptions and described(window) == note
+    pump(TIMEOUT, announced)
+    check(window.path in descriptions, "no description change from the window on the copy key")
+    said = described(window)
+    check(said == note, f"the window describes itself as {said!r} after the copy key")
     shown = "".join(f"{label}{text_of(boxes[label])}\n" for label in OUTPUTS)
     copied = read_clipboard(xdisplay)
     check(copied == shown, f"the copy key put {copied!r} on the clipboard, not {shown!r}")
