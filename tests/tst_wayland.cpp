@@ -4,6 +4,7 @@
 // Qt's wayland platform, typed into, computing and grabbed.
 
 #include "frmprincipal.h"
+#include "travamentonasaidawayland.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -130,5 +131,14 @@ void TstWayland::imagem()
     QCOMPARE(imagem.pixelColor(QPoint(398, 220) * janela->devicePixelRatio()), QColor(Qt::white));
 }
 
-QTEST_MAIN(TstWayland)
+// QTEST_MAIN, but ended as the program ends: Qt 6.4's Wayland client can hang for good as it is
+// torn down, after the totals are written.
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstWayland teste;
+    return SairSemTravarNoWayland(QTest::qExec(&teste, argc, argv));
+}
+
 #include "tst_wayland.moc"
