@@ -45,20 +45,6 @@ bool MostraInteiro(QLineEdit &linha)
     return linha.inputMethodQuery(Qt::ImCursorRectangle) == inicio;
 }
 
-// An upper bound of the text's shaped width: the sum of its characters' advances, since these
-// faces kern digits only closer. A character no face has gives none, as Qt may then draw it and
-// its neighbours in yet another face.
-std::optional<qreal> SomaDosAvancos(const QFontMetricsF &medidas, const QString &texto)
-{
-    qreal soma = 0;
-    for (const QChar c : texto) {
-        if (!medidas.inFont(c))
-            return std::nullopt;
-        soma += medidas.horizontalAdvance(c);
-    }
-    return soma;
-}
-
 } // namespace
 
 CaixaResultado::CaixaResultado(QWidget *parent)
@@ -96,6 +82,29 @@ bool CaixaResultado::Cabe(const QFontMetricsF &medidas, const QString &texto) co
     return qRound(medidas.horizontalAdvance(texto)) <= LarguraUtil();
 }
 
+// An upper bound of the text's shaped width: the sum of its characters' advances, since these
+// faces kern digits only closer. A format mark (the Arabic letter mark before ar_EG's minus) is
+// drawn as nothing. Another character no face has gives none, as Qt may then draw it and its
+// neighbours in yet another face.
+std::optional<qreal> CaixaResultado::SomaDosAvancos(const QString &texto) const
+{
+    qreal soma = 0;
+    for (const QChar c : texto) {
+        if (c.category() == QChar::Other_Format)
+            continue;
+        auto avanco = avancos.constFind(c);
+        if (avanco == avancos.cend()) {
+            const QFontMetricsF medidas(fonteBase);
+            avanco = avancos.insert(
+                c, medidas.inFont(c) ? std::optional(medidas.horizontalAdvance(c)) : std::nullopt);
+        }
+        if (!*avanco)
+            return std::nullopt;
+        soma += **avanco;
+    }
+    return soma;
+}
+
 // The largest size, from the base font's down in quarter points, at which the text fits.
 CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
 {
@@ -103,7 +112,7 @@ CaixaResultado::Ajuste CaixaResultado::MedirAjuste(const QString &texto) const
     const QFontMetricsF medidasBase(fonteBase);
     // Shaping costs about as much as Qt's own setText, which shapes the result again; the bound
     // settles most results unshaped, without which a painted edit missed its goal.
-    const std::optional<qreal> limite = SomaDosAvancos(medidasBase, texto);
+    const std::optional<qreal> limite = SomaDosAvancos(texto);
     if ((limite && qRound(*limite) <= LarguraUtil()) || Cabe(medidasBase, texto))
         return {tamanhoBase, true};
     QFont ajustada = fonteBase;
@@ -162,6 +171,7 @@ int CaixaResultado::MedirLargura() const
 void CaixaResultado::Remedir()
 {
     larguraMedida = false;
+    avancos.clear();
     Reajustar();
 }
 

@@ -4,7 +4,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QLineEdit>
+
+#include <optional>
 
 // A read-only result box that shows its text whole: a text wider than the box is drawn smaller,
 // in quarter points down to 6 pt, so that its sign and leading digits never scroll out of sight.
@@ -46,6 +49,7 @@ private:
     };
 
     Ajuste MedirAjuste(const QString &texto) const;
+    std::optional<qreal> SomaDosAvancos(const QString &texto) const;
     bool Cabe(const QFontMetricsF &medidas, const QString &texto) const;
     bool AplicarAjuste(const QString &texto);
     int MedirLargura() const;
@@ -61,6 +65,10 @@ private:
     QString explicacao;
     mutable int larguraUtil = 0;
     mutable bool larguraMedida = false;
+    // The base font's advance of each character measured, none where no face has it. The font
+    // takes longer to answer for a character of a fallback face (Arabic-Indic digits) than Qt
+    // takes to shape the whole text, and a painted edit in Arabic missed its goal for it.
+    mutable QHash<QChar, std::optional<qreal>> avancos;
     bool ajustando = false;
     bool cortado = false;
 };
