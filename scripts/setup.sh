@@ -21,8 +21,8 @@ packages_fonts=( # run, screenshot, bench, test
     fonts-dejavu-core # the face of the figure
 )
 packages_displays=(xvfb xauth) # real-window tests; screenshot, bench, test
-packages_desktop_fonts=(fonts-noto-core) # a typical desktop's fonts, for one real-window run: test
-packages_translations=(qt6-translations-l10n) # Qt's own words in the user's language: test
+packages_desktop_fonts=(fonts-noto-core) # a typical desktop's fonts: bench, test
+packages_translations=(qt6-translations-l10n) # Qt's own words in the user's language: bench, test
 packages_desktops=(qt6ct) # a desktop's colour scheme and font, for the look: screenshot, test
 packages_window_manager=( # test
     openbox x11-utils xdotool           # openbox, xprop, typed keys
