@@ -186,10 +186,17 @@ xsettings)
 openbox)
     start_window_manager openbox window_manager_runs openbox --sm-disable --config-file /dev/null
     ;;
-# xfwm4 reads its settings through xfconf, over a session bus of its own.
+# xfwm4 reads its settings through xfconf, over a session bus of its own, which this script
+# ends: dbus-run-session, sent SIGTERM before xfwm4 had died of its lost display, left its bus,
+# and the xfconfd and at-spi-bus-launcher that the bus had started, running for good.
 xfwm4)
-    start_window_manager xfwm4 window_manager_runs \
-        dbus-run-session -- xfwm4 --compositor=off --sm-client-disable
+    # In the window manager's home, where the services it starts write their settings.
+    mkdir -p "$work/home"
+    mapfile -t bus < <(HOME="$work/home" dbus-daemon --session --fork --print-address=1 \
+        --print-pid=1)
+    pids+=("${bus[1]}")
+    DBUS_SESSION_BUS_ADDRESS=${bus[0]} start_window_manager xfwm4 window_manager_runs \
+        xfwm4 --compositor=off --sm-client-disable
     ;;
 metacity) start_window_manager metacity window_manager_runs metacity --replace --sm-disable ;;
 mutter) start_window_manager mutter window_manager_runs mutter --x11 --replace --sm-disable ;;
