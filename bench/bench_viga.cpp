@@ -24,6 +24,16 @@
 
 namespace {
 
+// A run that failed or was skipped measured nothing. Google Benchmark 1.8 replaced the flag
+// error_occurred (1.7, Debian 12) with the reason skipped (1.9, Debian 13).
+template <typename Execucao> bool NadaMedido(const Execucao &r)
+{
+    if constexpr (requires { r.error_occurred; })
+        return r.error_occurred;
+    else
+        return r.skipped != decltype(r.skipped){};
+}
+
 // Keeps, for every benchmark, the medians over its repetitions (or its only run) of its CPU
 // time and of its counters.
 class Coletor : public benchmark::ConsoleReporter
@@ -38,7 +48,7 @@ public:
         for (const Run &r : execucoes) {
             const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             Medida &m = medidas[r.run_name.function_name];
-            if (r.error_occurred || !(mediana || (r.run_type == Run::RT_Iteration && !m.mediana)))
+            if (NadaMedido(r) || !(mediana || (r.run_type == Run::RT_Iteration && !m.mediana)))
                 continue;
             m.mediana = mediana;
             m.tempo = r.GetAdjustedCPUTime();

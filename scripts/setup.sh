@@ -10,14 +10,20 @@
 
 # One array per group, packages_<group>, with the scripts that ask for it. A new package joins
 # the group of what needs it; a new group is asked for by its scripts, and by scripts/test when
-# the suite needs it.
+# the suite needs it. Where Debian releases name a package differently, it is chosen here.
+case $(. /etc/os-release && echo "${VERSION_CODENAME:-}") in
+    # Liberation 2: bookworm's fonts-liberation is still 1.07; from trixie on fonts-liberation2
+    # is a transitional package and fonts-liberation holds the fonts.
+    bookworm) liberation=fonts-liberation2 ;;
+    *) liberation=fonts-liberation ;;
+esac
 packages_build=( # the compiler, CMake and Qt: all that build
     cmake make g++ qt6-base-dev
     qt6-tools-dev qt6-l10n-tools # qt_add_translations, lupdate and lrelease: the program's words
     libxcb1-dev pkg-config # the window's hints and frame extents, told to X11 window managers
 )
 packages_fonts=( # run, screenshot, bench, test
-    fonts-liberation2 # the face of the text boxes
+    "$liberation"     # the face of the text boxes
     fonts-dejavu-core # the face of the figure
 )
 packages_displays=(xvfb xauth) # real-window tests; screenshot, bench, test
@@ -51,10 +57,11 @@ packages_accessibility=( # test
     at-spi2-core python3-pyatspi # the AT-SPI test: the accessibility bus, its client
     dbus                         # dbus-run-session: a private session bus for it
 )
-packages_fuzz=(clang-14 libclang-rt-14-dev) # libFuzzer, the sanitizers' runtime: fuzz, test
-packages_bench=(libbenchmark-dev)           # bench, lint, test
-packages_callgrind=(valgrind)               # instruction counts: bench, test
-packages_icons=(librsvg2-bin)               # icons
+packages_fuzz=(clang libclang-rt-dev) # libFuzzer, the sanitizers' runtime: fuzz, test
+packages_bench=(libbenchmark-dev)      # bench, lint, test
+packages_callgrind=(valgrind)          # instruction counts: bench, test
+packages_icons=(librsvg2-bin)          # icons
+packages_chroot=(mmdebstrap)           # another Debian release's suite: test-in, test
 
 install_missing()
 {

@@ -15,16 +15,19 @@ packages()
     VIGA_SETUP_PRINT=1 timeout 60 "$scripts/$1" | sort
 }
 fail=0
+# Liberation 2 came in its own package up to Debian 12; later releases ship it as fonts-liberation.
+liberation=fonts-liberation
+[ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" = bookworm ] && liberation=fonts-liberation2
 
 expected=$(printf '%s\n' cmake make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev \
-    pkg-config fonts-liberation2 fonts-dejavu-core | sort)
+    pkg-config "$liberation" fonts-dejavu-core | sort)
 if [ "$(packages run)" != "$expected" ]; then
     echo "scripts/run asks for: $(packages run | paste -sd' ')"
     echo "expected only: $(paste -sd' ' <<<"$expected")"
     fail=1
 fi
 
-for unwanted in libbenchmark-dev xvfb lintian clang-14; do
+for unwanted in libbenchmark-dev xvfb lintian clang mmdebstrap; do
     if packages package | grep -qxF "$unwanted"; then
         echo "scripts/package asks for $unwanted"
         fail=1
@@ -78,7 +81,7 @@ for uid in 1000 0; do
     install=$(grep '^apt-get install ' "$fake/log" || true)
     asked=$(tr ' ' '\n' <<<"${install% (*}" | tail -n +3 | grep -v '^-' | paste -sd' ')
     wanted="make g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev pkg-config"
-    wanted+=" fonts-liberation2"
+    wanted+=" $liberation"
     if [ "$asked" != "$wanted" ]; then
         echo "as uid $uid setup.sh installs: $asked"
         echo "expected what is missing: $wanted"
