@@ -287,9 +287,23 @@ def read_clipboard(xdisplay):
     return None
 
 
-def check_copy_key(pyatspi, window, boxes, descriptions):
+def announces(qt_version):
+    """Qt 6.8 brought an announcement event; before it, the window says what it did in its
+    description."""
+    return tuple(int(part) for part in qt_version.split(".")[:2]) >= (6, 8)
+
+
+def watch_announcements(pyatspi):
+    """Collects what each object announces, as (path, text)."""
+    said = []
+    pyatspi.Registry.registerEventListener(
+        lambda event: said.append((event.source.path, event.any_data)), "object:announcement")
+    return said
+
+
+def check_copy_key(pyatspi, window, boxes, descriptions, announcements):
     """Ctrl+Shift+C, typed through the X server with the focus in an input, puts the six
-    results on the clipboard, one line each, and the window's description says so."""
+    results on the clipboard, one line each, and the window announces it."""
     from Xlib import display
     xdisplay = display.Display()
     focus_window(xdisplay)
@@ -298,11 +312,17 @@ def check_copy_key(pyatspi, window, boxes, descriptions):
     descriptions.clear()
     press_keys(xdisplay, "Control_L", "Shift_L", "c")
     note = "The six results were copied to the clipboard"
-    announced = lambda: window.path in descriptions and described(window) == note
-    pump(TIMEOUT, announced)
-    check(window.path in descriptions, "no description change from the window on the copy key")
-    said = described(window)
-    check(said == note, f"the window describes itself as {said!r} after the copy key")
+    if announces(os.environ["VIGA_QT_VERSION"]):
+        pump(TIMEOUT, lambda: (window.path, note) in announcements)
+        check((window.path, note) in announcements,
+              f"the window did not announce the copy: {announcements!r}")
+    else:
+        announced = lambda: window.path in descriptions and described(window) == note
+        pump(TIMEOUT, announced)
+        check(window.path in descriptions,
+              "no description change from the window on the copy key")
+        said = described(window)
+        check(said == note, f"the window describes itself as {said!r} after the copy key")
     shown = "".join(f"{label}{text_of(boxes[label])}\n" for label in OUTPUTS)
     copied = read_clipboard(xdisplay)
     check(copied == shown, f"the copy key put {copied!r} on the clipboard, not {shown!r}")
@@ -366,9 +386,10 @@ def main():
         check_tree(pyatspi, window, boxes)
         if all(label in boxes for label in INPUTS + OUTPUTS):
             descriptions = watch_descriptions(pyatspi)
+            announcements = watch_announcements(pyatspi)
             check_recalculation(pyatspi, boxes)
             check_cues(pyatspi, boxes, descriptions)
-            check_copy_key(pyatspi, window, boxes, descriptions)
+            check_copy_key(pyatspi, window, boxes, descriptions, announcements)
             check_outputs_refuse_edits(pyatspi, boxes)
         if check(window_process.poll() is None, "the program ended during the test"):
             close_window(window_process)

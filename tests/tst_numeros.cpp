@@ -247,7 +247,9 @@ void TstNumeros::rejeitar()
 }
 
 // Every code point alone: read exactly when it is a decimal digit by the regular expression
-// library's own Unicode tables, as its place in its script's run of ten, zero to nine.
+// library's own Unicode tables, as its place in its script's run of ten, zero to nine. A digit
+// newer than Qt's own tables (PCRE2 10.46 has Unicode 16, Qt 6.8 15.1) is not one to Qt, so it
+// stays refused.
 void TstNumeros::digitosDeTodaEscrita()
 {
     const QRegularExpression digito("^\\p{Nd}$");
@@ -259,7 +261,8 @@ void TstNumeros::digitosDeTodaEscrita()
         if (QChar::isSurrogate(ponto))
             continue;
         const QString texto = QString::fromUcs4(&ponto, 1);
-        const bool eDigito = digito.match(texto).hasMatch();
+        const bool eDigito = digito.match(texto).hasMatch()
+            && QChar::unicodeVersion(ponto) != QChar::Unicode_Unassigned;
         const std::optional<float> lido = LerNumero(texto, c);
         // A run's digits are consecutive code points and come in tens.
         valor = eDigito && anterior == ponto - 1 ? (valor + 1) % 10 : 0;

@@ -3,6 +3,7 @@
 #include "janelaemteste.h"
 #include "traducoes.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -44,6 +45,28 @@ const QMap<QString, Palavras> palavras{
             "Too large: the numbers here go from about %1 to %2"}},
 };
 
+// What the window last told assistive technology. From Qt 6.8 it sends an announcement; before,
+// Qt has none, and the window says it in its description until the next result.
+QString ultimoAnuncio;
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void GuardarAnuncio(QAccessibleEvent *evento)
+{
+    if (evento->type() == QAccessible::Announcement)
+        ultimoAnuncio = static_cast<QAccessibleAnnouncementEvent *>(evento)->message();
+}
+#endif
+
+QString Anunciado(const QWidget &janela)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    Q_UNUSED(janela);
+    return ultimoAnuncio;
+#else
+    return janela.accessibleDescription();
+#endif
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edicao)
@@ -56,6 +79,7 @@ class TstPalavras : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
 
     void avisos_data();
@@ -77,8 +101,16 @@ private:
     std::unique_ptr<frmPrincipal> janela;
 };
 
+void TstPalavras::initTestCase()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessible::installUpdateHandler(GuardarAnuncio);
+#endif
+}
+
 void TstPalavras::abrir(const QString &idioma)
 {
+    ultimoAnuncio.clear();
     CarregarTraducoes(QLocale(idioma));
     janela = std::make_unique<frmPrincipal>();
     janela->setLocale(QLocale(idioma));
@@ -144,11 +176,14 @@ void TstPalavras::avisos_data()
     QTest::newRow("ar_EG: English, Arabic digits")
         << "ar_EG" << certos << letra << "txtM"
         << palavras["C"].numero.arg(QString::fromUtf8("\u0662\u066b\u0665")) << apagar;
+    // The exponent's mark is the locale's: "\u0627\u0633" in Qt 6.4's data, "\u0623\u0633" in
+    // 6.8's.
+    const QString expoente
+        = QLocale("ar_EG").exponential() + QString::fromUtf8("\u061c+\u0663\u0668");
+    const QString arabe = QString::fromUtf8("\u0663\u066b\u0664") + expoente;
     QTest::newRow("ar_EG: too large, in Arabic digits")
         << "ar_EG" << certos << Edicao{"txtM", "e39"} << "txtM"
-        << palavras["C"].grande.arg(QString::fromUtf8("\u061c-\u0663\u066b\u0664\u0627\u0633"
-                                                      "\u061c+\u0663\u0668"),
-               QString::fromUtf8("\u0663\u066b\u0664\u0627\u0633\u061c+\u0663\u0668"))
+        << palavras["C"].grande.arg(QString::fromUtf8("\u061c-") + arabe, arabe)
         << Edicao{"txtM", "\b\b\b"};
     // Kept results and a red input both clear with one good edit.
     QTest::newRow("C: a failed read before any result")
@@ -249,7 +284,7 @@ void TstPalavras::copia()
     alvo->setFocus();
     QTest::keyClick(alvo, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text(), esperado);
-    QCOMPARE(janela->accessibleDescription(), anuncio);
+    QCOMPARE(Anunciado(*janela), anuncio);
     // The key typed nothing into the box it was pressed in.
     QCOMPARE(alvo->text(), tecla == "txtVb" ? "-5.00" : dados[nomesDasEntradas.indexOf(tecla)]);
 }
@@ -260,9 +295,11 @@ void TstPalavras::anuncioAteAoProximoResultado()
     abrir("C");
     Preencher(*janela, {"2", "3", "10", "5"});
     QTest::keyClick(caixa("txtM"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(janela->accessibleDescription(), "The six results were copied to the clipboard");
+    QCOMPARE(Anunciado(*janela), "The six results were copied to the clipboard");
+    ultimoAnuncio.clear();
     QTest::keyClick(caixa("txtM"), Qt::Key_0);
     QCOMPARE(caixa("txtRa")->text(), "-4.00");
+    QCOMPARE(Anunciado(*janela), QString());
     QCOMPARE(janela->accessibleDescription(), QString());
 }
 
@@ -273,7 +310,7 @@ void TstPalavras::copiaSemResultados()
     QApplication::clipboard()->setText("before");
     QTest::keyClick(caixa("txtM"), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QApplication::clipboard()->text(), "before");
-    QCOMPARE(janela->accessibleDescription(), "There are no results to copy yet");
+    QCOMPARE(Anunciado(*janela), "There are no results to copy yet");
 }
 
 // The title stays Portuguese and the captions English in every language; the figure's name
