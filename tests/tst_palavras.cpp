@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 using Edicao = std::pair<QString, QString>;
@@ -158,8 +160,12 @@ void TstPalavras::avisos_data()
         QTest::newRow(nome + ": results kept")
             << idioma << certos << letra << "txtVb" << p.mantidos << apagar;
         // A number, only one beyond a float's range, and not just on the large side.
-        const QString faixa = idioma == "C" ? p.grande.arg("-3.4e+38", "3.4e+38")
-                                            : p.grande.arg("-3,4E+38", "3,4E+38");
+        // The range as the locale writes it: its exponent is "E" up to Qt 6.8, "e" in 6.11.
+        const QLocale l(idioma);
+        const double limite = std::numeric_limits<float>::max();
+        const QString faixa = idioma == "C"
+            ? p.grande.arg("-3.4e+38", "3.4e+38")
+            : p.grande.arg(l.toString(-limite, 'g', 2), l.toString(limite, 'g', 2));
         QTest::newRow(nome + ": too large") << idioma << certos << Edicao{"txtM", "e39"} << "txtM"
                                             << faixa << Edicao{"txtM", "\b\b\b"};
         QTest::newRow(nome + ": too large, negative")
