@@ -49,7 +49,9 @@ def reuse_files(source_dir):
         licences = re.findall(r"^LicenseInfoInFile: (.*)$", record, re.M)
         text = re.search(r"^FileCopyrightText: <text>(.*?)</text>", record, re.M | re.S)
         lines = text.group(1).splitlines() if text else []
+        # REUSE-IgnoreStart: newer reuse takes this pattern for a copyright line of this file.
         prefix = r"^(SPDX-FileCopyrightText:|Copyright|©|\(C\))\s*"
+        # REUSE-IgnoreEnd
         lines = {re.sub(prefix, "", line.strip()).rstrip(".") for line in lines if line.strip()}
         files[name.group(1)] = (set(licences), lines)
     return files
