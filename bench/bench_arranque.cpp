@@ -180,10 +180,11 @@ int main(int argc, char *argv[])
     ImprimirCabecalho();
     const auto emGrupos = [&medidos](Serie Grupo::*serie, const std::string &nome, double escala,
                               const std::string &unidade, std::optional<double> meta) {
-        for (std::size_t i = 0; i < medidos.size(); ++i)
+        for (std::size_t i = 0; i < medidos.size(); ++i) {
+            const Serie &medida = medidos[i].*serie;
             ImprimirLinha(
-                (medidos[i].*serie)
-                    .Resumo(nome + ", group " + std::to_string(i + 1), escala, unidade, meta));
+                medida.Resumo(nome + ", group " + std::to_string(i + 1), escala, unidade, meta));
+        }
     };
     emGrupos(&Grupo::pintura, "start-up to first paint", 1, "ms", 1.05);
     emGrupos(&Grupo::saida, "start-up to first paint and exit", 1, "ms", std::nullopt);

@@ -26,7 +26,7 @@ namespace {
 
 // A run that failed or was skipped measured nothing. Google Benchmark 1.8 replaced the flag
 // error_occurred (1.7, Debian 12) with the reason skipped (1.9, Debian 13).
-template <typename Execucao> bool NadaMedido(const Execucao &r)
+template<typename Execucao> bool NadaMedido(const Execucao &r)
 {
     if constexpr (requires { r.error_occurred; })
         return r.error_occurred;

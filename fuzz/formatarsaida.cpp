@@ -30,10 +30,11 @@ struct Formato
             return QString("[%1-%2]").arg(QChar(zero.unicode() + de), QChar(zero.unicode() + 9));
         };
         // Captures: 1 minus, 2 integer digits, 3 decimals.
-        padrao.setPattern(QRegularExpression::anchoredPattern(
-            QString("(%1)?(%2|%3%4*)%5(%4{2})")
-                .arg(QRegularExpression::escape(locale.negativeSign()), QString(zero), classe(1),
-                    classe(0), QRegularExpression::escape(locale.decimalPoint()))));
+        const QString expressao
+            = QString("(%1)?(%2|%3%4*)%5(%4{2})")
+                  .arg(QRegularExpression::escape(locale.negativeSign()), QString(zero), classe(1),
+                      classe(0), QRegularExpression::escape(locale.decimalPoint()));
+        padrao.setPattern(QRegularExpression::anchoredPattern(expressao));
         if (!padrao.isValid())
             std::abort();
     }

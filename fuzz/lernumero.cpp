@@ -85,9 +85,9 @@ struct Regras
         decimal = "(?:" + decimal + ")";
         const QString expoente = QString("(?:e|E|%1)").arg(token(locale.exponential()));
         // Captures: 1 sign, 2 integer digits, 3 decimals, 4 exponent sign, 5 exponent digits.
-        forma.setPattern(
-            QRegularExpression::anchoredPattern(QString("(%1?)(%2*)(?:%3(%2*))?(?:%4(%1?)(%2+))?")
-                                                    .arg(sinal, digito, decimal, expoente)));
+        const QString expressao = QString("(%1?)(%2*)(?:%3(%2*))?(?:%4(%1?)(%2+))?")
+                                      .arg(sinal, digito, decimal, expoente);
+        forma.setPattern(QRegularExpression::anchoredPattern(expressao));
         if (!forma.isValid())
             std::abort();
     }

@@ -370,12 +370,12 @@ void TstAparencia::mesmosPixels()
         for (int x = 0; x < imagem.width(); ++x)
             if (imagem.pixel(x, y) != padrao.pixel(x, y))
                 diferentes |= QRect(x, y, 1, 1);
-    QVERIFY2(diferentes.isNull(),
-        qPrintable(QString("pixels differ from %1, %2 to %3, %4")
-                       .arg(diferentes.left())
-                       .arg(diferentes.top())
-                       .arg(diferentes.right())
-                       .arg(diferentes.bottom())));
+    const QString onde = QString("pixels differ from %1, %2 to %3, %4")
+                             .arg(diferentes.left())
+                             .arg(diferentes.top())
+                             .arg(diferentes.right())
+                             .arg(diferentes.bottom());
+    QVERIFY2(diferentes.isNull(), qPrintable(onde));
 }
 
 void TstAparencia::desktopNoProcesso_data()

@@ -199,11 +199,11 @@ void TstCaixaResultado::tamanhoPlenoSoQuandoCabe()
         caixa->Mostrar(texto);
         const bool cabe = SimplesMostraInteiro(*caixa, texto, 9.75);
         vistos.insert(cabe);
-        QVERIFY2((caixa->font().pointSizeF() == 9.75) == cabe,
-            qPrintable(QString("box %1 wide, text %2: %3 pt")
-                           .arg(w)
-                           .arg(largura)
-                           .arg(caixa->font().pointSizeF())));
+        const QString caso = QString("box %1 wide, text %2: %3 pt")
+                                 .arg(w)
+                                 .arg(largura)
+                                 .arg(caixa->font().pointSizeF());
+        QVERIFY2((caixa->font().pointSizeF() == 9.75) == cabe, qPrintable(caso));
         QVERIFY2(MostraInteiro(*caixa), qPrintable(QString("box %1 wide: scrolled").arg(w)));
     }
     // Both sides of the threshold were tried.
@@ -319,11 +319,11 @@ void TstCaixaResultado::larguraUtilComoAdoQt()
         caixa->resize(w, 25);
         const bool cabe = largura <= caixa->LarguraUtil();
         vistos.insert(cabe);
-        QVERIFY2(SimplesMostraInteiro(*caixa, texto, 9.75) == cabe,
-            qPrintable(QString("box %1 wide, text %2, room %3")
-                           .arg(w)
-                           .arg(largura)
-                           .arg(caixa->LarguraUtil())));
+        const QString caso = QString("box %1 wide, text %2, room %3")
+                                 .arg(w)
+                                 .arg(largura)
+                                 .arg(caixa->LarguraUtil());
+        QVERIFY2(SimplesMostraInteiro(*caixa, texto, 9.75) == cabe, qPrintable(caso));
     }
     QCOMPARE(vistos.size(), 2);
 }

@@ -372,10 +372,11 @@ void TstEdicaoAleatoria::edicoes()
         const QString erro = macaco.verificar();
         if (!erro.isEmpty()) {
             QStringList passos(historico.begin(), historico.end());
-            QFAIL(qPrintable(QString("seed %1, edit %2: %3\nlast edits:\n  %4")
-                                 .arg(semente)
-                                 .arg(i)
-                                 .arg(erro, passos.join("\n  "))));
+            const QString mensagem = QString("seed %1, edit %2: %3\nlast edits:\n  %4")
+                                         .arg(semente)
+                                         .arg(i)
+                                         .arg(erro, passos.join("\n  "));
+            QFAIL(qPrintable(mensagem));
         }
     }
     QVERIFY(janela.isVisible());

@@ -396,12 +396,12 @@ void TstFigura::letrasNasCaixas()
             ++encontradas;
         }
     QCOMPARE(encontradas, marcas);
-    QVERIFY2(comFolga.contains(tinta),
-        qPrintable(QString("ink at %1, %2 to %3, %4")
-                       .arg(tinta.left())
-                       .arg(tinta.top())
-                       .arg(tinta.right())
-                       .arg(tinta.bottom())));
+    const QString onde = QString("ink at %1, %2 to %3, %4")
+                             .arg(tinta.left())
+                             .arg(tinta.top())
+                             .arg(tinta.right())
+                             .arg(tinta.bottom());
+    QVERIFY2(comFolga.contains(tinta), qPrintable(onde));
     // Lettering about as high as its box: the face and size were found.
     QVERIFY2(tinta.height() >= caixa.height() - folgaDasLetras,
         qPrintable(QString("ink only %1 high").arg(tinta.height())));

@@ -211,11 +211,14 @@ void TstGerenciador::Abrir()
     const QScreen *tela = QGuiApplication::screenAt(QCursor::pos());
     QVERIFY(tela);
     const QRectF area = EmPixels(tela, tela->availableGeometry());
-    QTRY_VERIFY2_WITH_TIMEOUT(!Quadro(id()).isNull() && Afastamento(Quadro(id()), area) <= 2,
-        qPrintable(QString("on %1, frame %2 off centre by %3")
-                       .arg(tela->name(), Texto(Quadro(id())))
-                       .arg(Afastamento(Quadro(id()), area))),
-        5000);
+    // Asked again at each try, as the frame moves.
+    const auto onde = [&] {
+        return QString("on %1, frame %2 off centre by %3")
+            .arg(tela->name(), Texto(Quadro(id())))
+            .arg(Afastamento(Quadro(id()), area));
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !Quadro(id()).isNull() && Afastamento(Quadro(id()), area) <= 2, qPrintable(onde()), 5000);
 }
 
 // metacity and mutter select input on a window's _NET_WM_USER_TIME_WINDOW without trapping

@@ -270,10 +270,14 @@ void TstNumeros::digitosDeTodaEscrita()
             anterior = ponto;
             ++digitos;
         }
-        QVERIFY2(lido.has_value() == eDigito && (!lido || *lido == float(valor)),
-            qPrintable(QString("U+%1: read %2")
-                           .arg(quint32(ponto), 4, 16, QChar('0'))
-                           .arg(lido ? QString::number(*lido) : "nothing")));
+        // Written only on a failure: the loop runs over every code point.
+        const auto caso = [&] {
+            return QString("U+%1: read %2")
+                .arg(quint32(ponto), 4, 16, QChar('0'))
+                .arg(lido ? QString::number(*lido) : "nothing");
+        };
+        QVERIFY2(
+            lido.has_value() == eDigito && (!lido || *lido == float(valor)), qPrintable(caso()));
     }
     // Unicode 14 has 650 of them; far fewer would mean the expression matched almost nothing.
     QVERIFY2(digitos >= 600, qPrintable(QString::number(digitos)));
