@@ -5,11 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleFactory>
 
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -45,9 +42,12 @@ double Contraste(const QColor &uma, const QColor &outra)
 
 QPalette PaletaDaJanela(const QPalette &sistema)
 {
-    // Qt's light Fusion palette, which the form was laid out against.
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette paleta = fusion->standardPalette();
+    // A light grey window with white boxes, which the form's colours were chosen against. Not
+    // Fusion's standard palette: from Qt 6.4 that turns dark with the desktop's theme (GTK's
+    // Adwaita:dark through Qt's gtk3 platform theme).
+    const QColor cinza(239, 239, 239);
+    QPalette paleta(cinza, cinza);
+    paleta.setColor(QPalette::Base, Qt::white);
     for (const QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive}) {
         const QColor texto = sistema.color(grupo, QPalette::HighlightedText);
         paleta.setColor(grupo, QPalette::HighlightedText, texto);

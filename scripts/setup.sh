@@ -29,7 +29,10 @@ packages_fonts=( # run, screenshot, bench, test
 packages_displays=(xvfb xauth) # real-window tests; screenshot, bench, test
 packages_desktop_fonts=(fonts-noto-core) # a typical desktop's fonts: bench, test
 packages_translations=(qt6-translations-l10n) # Qt's own words in the user's language: bench, test
-packages_desktops=(qt6ct) # a desktop's colour scheme and font, for the look: screenshot, test
+packages_desktops=( # a desktop's colour scheme and font, for the look: screenshot, test
+    qt6ct                 # as KDE and LXQt users set them
+    qt6-gtk-platformtheme # as GNOME's GTK theme gives them
+)
 packages_window_manager=( # test
     openbox x11-utils xdotool           # openbox, xprop, typed keys
     xfwm4 metacity mutter fluxbox icewm # the other window managers the window meets
