@@ -11,7 +11,8 @@
 # and one apart:
 #   reproducible SOURCE_DIR WORK_DIR
 #                              clones the source's commit into two folders of WORK_DIR, one
-#                              after the other, builds the package in each, and compares them,
+#                              after the other, builds the package from each, one in the clone
+#                              and one outside it, and compares them,
 #                              printing their difference (diffoscope) when they are not equal
 # A package left installed by an earlier run is replaced (dpkg -i reinstalls it). Installing
 # needs root, or sudo without a password; without either the check is skipped (exit 77).
@@ -44,11 +45,13 @@ if [ "$mode" = reproducible ]; then
     rm -rf "$work_dir"
     debs=()
     # Other names at other depths, each cloned when the build before it is over, so that
-    # neither the paths nor the files' dates are the same.
-    for clone in one/viga-biapoiada second/clone/viga; do
-        git clone -q --no-checkout "$source_dir" "$work_dir/$clone"
-        git -C "$work_dir/$clone" checkout -q "$commit"
-        debs+=("$("$work_dir/$clone/scripts/package")")
+    # neither the paths nor the files' dates are the same. The first builds in its own tree,
+    # the second in a folder outside it, so the way from one folder to the other differs too.
+    for clone in one/viga-biapoiada:build/package "second/clone/viga:$work_dir/builds/two"; do
+        tree=$work_dir/${clone%%:*} build=${clone#*:}
+        git clone -q --no-checkout "$source_dir" "$tree"
+        git -C "$tree" checkout -q "$commit"
+        debs+=("$(cd "$tree" && scripts/package "$build")")
     done
     sha256sum "${debs[@]}"
     if ! cmp -s "${debs[@]}"; then
