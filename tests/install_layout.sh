@@ -31,8 +31,7 @@ desktop=$prefix/share/applications/$id.desktop
 metainfo=$prefix/share/metainfo/$id.metainfo.xml
 echo "desktop-file-validate:"
 desktop-file-validate "$desktop"
-echo "appstreamcli validate --no-net:"
-appstreamcli validate --no-net "$metainfo"
+"$(dirname "$0")/validate_metainfo.sh" "$metainfo"
 
 # The entries must point at what is installed: the validators check neither.
 expect_line()

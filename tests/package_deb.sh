@@ -96,7 +96,7 @@ for property in "Position Independent Executable" "Stack protected" "Read-only r
         || { echo "hardening-check does not say yes to: $property"; exit 1; }
 done
 desktop-file-validate /usr/share/applications/$id.desktop
-appstreamcli validate --no-net /usr/share/metainfo/$id.metainfo.xml
+"$source_dir/tests/validate_metainfo.sh" /usr/share/metainfo/$id.metainfo.xml
 
 # A 2-core machine may be busy with the other tests: the window gets two minutes to show.
 env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR "$source_dir/tests/com_tela.sh" xvfb \
