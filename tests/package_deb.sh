@@ -25,7 +25,18 @@ title="Diagramas de Viga Bi-apoiada com cargas P e M"
 if [ "$mode" = build ]; then
     deb=$("$source_dir/scripts/package" "$work_dir")
     echo "built $deb"
-    dpkg-deb --field "$deb" Depends
+    depends=$(dpkg-deb --field "$deb" Depends)
+    echo "$depends"
+    # No library names the faces: the package depends on the one that holds Liberation 2 itself,
+    # not on a transitional package nor on Debian 12's fonts-liberation, which holds 1.07.
+    liberation=$(grep -oE '(^|, )fonts-liberation[a-z0-9]*' <<<"$depends" | sed 's/^, //') \
+        || { echo "the package depends on no Liberation package"; exit 1; }
+    dpkg-query -L "$liberation" | grep -q '/LiberationSans-Regular\.ttf$' \
+        || { echo "$liberation holds no LiberationSans-Regular.ttf"; exit 1; }
+    version=$(dpkg-query -W -f='${Version}' "$liberation")
+    version=${version#*:}
+    dpkg --compare-versions "${version%-*}" ge 2 \
+        || { echo "$liberation holds Liberation ${version%-*}, not 2"; exit 1; }
     lintian_out=$(lintian --display-info "$deb" 2>&1) || true
     printf 'lintian:\n%s\n' "$lintian_out"
     if grep -q '^[EW]:' <<<"$lintian_out"; then
