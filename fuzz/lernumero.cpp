@@ -68,20 +68,27 @@ const Algarismos &TodosOsAlgarismos()
     return algarismos;
 }
 
+const QString outrosMenos = QString::fromUtf8("\u2212\u2010\u2011\u2012\u2013\ufe63\u30fc");
+
 struct Regras
 {
     explicit Regras(const char *nome) : locale(nome)
     {
         const auto token = [](const QString &s) { return QRegularExpression::escape(s); };
         const QString digito = "\\p{Nd}";
-        // The minus sign U+2212 in every locale.
-        const QString sinal = QString("(?:-|\\+|\u2212|%1|%2)")
-                                  .arg(token(locale.negativeSign()), token(locale.positiveSign()));
-        // The ASCII point and the Arabic separator too, unless the locale groups digits with it.
+        // The minus sign U+2212, the hyphens and dashes U+2010 to U+2013, the small hyphen-minus
+        // and the prolonged sound mark in every locale.
+        const QString sinal
+            = QString("(?:-|\\+|[%3]|%1|%2)")
+                  .arg(token(locale.negativeSign()), token(locale.positiveSign()), outrosMenos);
+        // The ASCII point and the Arabic separator too, unless the locale groups digits with it,
+        // and the ideographic full stop where the point is.
         QString decimal = token(locale.decimalPoint());
         for (const QString &outro : {QString("."), QString("\u066b")})
             if (locale.groupSeparator() != outro)
                 decimal += "|" + token(outro);
+        if (locale.groupSeparator() != ".")
+            decimal += "|\u3002";
         decimal = "(?:" + decimal + ")";
         const QString expoente = QString("(?:e|E|%1)").arg(token(locale.exponential()));
         // Captures: 1 sign, 2 integer digits, 3 decimals, 4 exponent sign, 5 exponent digits.
@@ -104,13 +111,14 @@ std::string DigitosEmAscii(QStringView texto)
     return ascii;
 }
 
-// Full-width and half-width forms, as their compatibility normalisation gives them; no other
-// character is normalised.
+// Full-width forms (U+FF01 to U+FF60, U+FFE0 to U+FFE6), as their compatibility normalisation
+// gives them; no other character is normalised, half-width ones neither.
 QString SemFormasDeLargura(const QString &texto)
 {
     QString resultado;
     for (const QChar c : texto)
-        resultado += c.unicode() >= 0xFF00 && c.unicode() <= 0xFFEF
+        resultado += (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF60)
+                || (c.unicode() >= 0xFFE0 && c.unicode() <= 0xFFE6)
             ? QString(c).normalized(QString::NormalizationForm_KC)
             : QString(c);
     return resultado;
@@ -124,8 +132,9 @@ std::optional<float> Esperado(const QString &texto, const Regras &regras)
         return std::nullopt;
     const QLocale &l = regras.locale;
     const auto negativo = [&](int n) {
-        return m.captured(n) == u"-" || m.captured(n) == u"\u2212"
-            || m.captured(n) == l.negativeSign();
+        const QString sinal = m.captured(n);
+        return sinal == u"-" || (!sinal.isEmpty() && outrosMenos.contains(sinal))
+            || sinal == l.negativeSign();
     };
     std::string ascii = negativo(1) ? "-" : "";
     ascii += DigitosEmAscii(m.capturedView(2)) + "." + DigitosEmAscii(m.capturedView(3));

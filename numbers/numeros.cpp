@@ -57,11 +57,33 @@ bool Consumir(QStringView &texto, QStringView token)
     return true;
 }
 
-// Takes a sign from the front of the text; appends '-' to the ASCII form for a minus. The minus
-// sign U+2212, which compose keys type and documents hold, is one in every locale.
+// What stands for a minus in every locale besides its own sign and ASCII's: the minus sign,
+// which compose keys type; the hyphens and dashes word processors put in its place (hyphen,
+// non-breaking hyphen, figure dash, en dash); the small hyphen-minus; and the prolonged sound
+// mark, which a Japanese input method types for '-' in hiragana mode.
+bool ConsumirOutroMenos(QStringView &texto)
+{
+    if (texto.isEmpty())
+        return false;
+    switch (texto.front().unicode()) {
+    case u'\u2212':
+    case u'\u2010':
+    case u'\u2011':
+    case u'\u2012':
+    case u'\u2013':
+    case u'\ufe63':
+    case u'\u30fc':
+        texto = texto.sliced(1);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Takes a sign from the front of the text; appends '-' to the ASCII form for a minus.
 void ConsumirSinal(QStringView &texto, const Simbolos &s, std::string &ascii)
 {
-    if (Consumir(texto, s.menos) || Consumir(texto, u"-") || Consumir(texto, u"\u2212"))
+    if (Consumir(texto, s.menos) || Consumir(texto, u"-") || ConsumirOutroMenos(texto))
         ascii += '-';
     else
         Consumir(texto, s.mais) || Consumir(texto, u"+");
@@ -92,10 +114,12 @@ qsizetype ConsumirDigitos(QStringView &texto, std::string &ascii)
     return contagem;
 }
 
-// Takes a decimal separator from the front of the text.
+// Takes a decimal separator from the front of the text. The ideographic full stop stands where
+// the point does: a Japanese input method types it for '.' in hiragana mode.
 bool ConsumirDecimal(QStringView &texto, const Simbolos &s)
 {
-    return Consumir(texto, s.decimal) || (s.pontoDecimal && Consumir(texto, u"."))
+    return Consumir(texto, s.decimal)
+        || (s.pontoDecimal && (Consumir(texto, u".") || Consumir(texto, u"\u3002")))
         || (s.arabeDecimal && Consumir(texto, u"\u066b"));
 }
 
@@ -103,7 +127,8 @@ bool ConsumirDecimal(QStringView &texto, const Simbolos &s)
 // "－５"), replaced by those they are wide forms of, as compatibility normalisation (NFKC)
 // replaces them. Its other mappings change what the text says or are not what a keyboard types
 // for a number, so those characters stay and are refused: superscripts ("2²" would read 22),
-// circled digits ("①" would read 1), fractions ("½"), small forms ("﹣") and leader dots ("․").
+// circled digits ("①" would read 1), fractions ("½"), small forms ("﹒") and leader dots ("․");
+// only the small hyphen-minus is read, as a minus, with the other dashes.
 // The half-width forms map to CJK punctuation, katakana, hangul, arrows and shapes, none of
 // them part of a number, so they stay too. Digits of any script are read as they stand.
 QStringView SemFormasLargas(QStringView texto, QString &copia)

@@ -111,6 +111,21 @@ void TstNumeros::lerNumero_data()
     QTest::newRow("minus sign in Germany") << "de_DE" << QString::fromUtf8("−2,5") << -2.5f;
     QTest::newRow("minus sign in Arabic") << "ar_EG" << QString::fromUtf8("−٢٫٥") << -2.5f;
     QTest::newRow("minus sign in the exponent") << "C" << QString::fromUtf8("1e−3") << 1e-3f;
+    // As a Japanese input method types them in hiragana mode, and dashes pasted as a minus.
+    QTest::newRow("ideographic full stop") << "ja_JP" << QString::fromUtf8("２。５") << 2.5f;
+    QTest::newRow("ideographic full stop in C") << "C" << QString::fromUtf8("2。5") << 2.5f;
+    QTest::newRow("ideographic full stop in Arabic")
+        << "ar_EG" << QString::fromUtf8("٢。٥") << 2.5f;
+    QTest::newRow("prolonged sound mark") << "ja_JP" << QString::fromUtf8("ー５") << -5.0f;
+    QTest::newRow("prolonged sound mark in the exponent")
+        << "ja_JP" << QString::fromUtf8("１。５ｅー３") << 1.5e-3f;
+    for (const char16_t menos : {u'\u2010', u'\u2011', u'\u2012', u'\u2013', u'\ufe63'}) {
+        const QString traco(QChar{menos});
+        const QByteArray nome = QString("U+%1").arg(quint16(menos), 4, 16).toLatin1();
+        QTest::newRow(nome + " as a minus") << "pt_BR" << traco + "2,5" << -2.5f;
+        QTest::newRow(nome + " in the exponent") << "C"
+                                                 << "1e" + traco + "3" << 1e-3f;
+    }
     // The Arabic decimal separator where the locale's is the point or the comma.
     QTest::newRow("Arabic separator and digits in Urdu")
         << "ur_PK" << QString::fromUtf8("۲٫۵") << 2.5f;
@@ -215,6 +230,14 @@ void TstNumeros::rejeitar_data()
     QTest::newRow("full-width and Arabic separators")
         << "ar_EG" << QString::fromUtf8("1．2٫3") << false;
     QTest::newRow("minus sign and hyphen") << "C" << QString::fromUtf8("−-5") << false;
+    QTest::newRow("en dash and hyphen") << "C" << QString::fromUtf8("–‐5") << false;
+    QTest::newRow("em dash") << "C" << QString::fromUtf8("—5") << false;
+    QTest::newRow("trailing prolonged sound mark") << "ja_JP" << QString::fromUtf8("５ー") << false;
+    QTest::newRow("ideographic full stop where the point groups")
+        << "de_DE" << QString::fromUtf8("2。5") << false;
+    QTest::newRow("ideographic full stop and point") << "C" << QString::fromUtf8("1。2.3") << false;
+    QTest::newRow("half-width ideographic full stop")
+        << "ja_JP" << QString::fromUtf8("2｡5") << false;
     // Numerals that are not decimal digits.
     QTest::newRow("superscript digit") << "C" << QString::fromUtf8("2²") << false;
     QTest::newRow("fraction") << "C" << QString::fromUtf8("½") << false;
@@ -225,7 +248,6 @@ void TstNumeros::rejeitar_data()
     QTest::newRow("subscript digit") << "C" << QString::fromUtf8("₅") << false;
     QTest::newRow("superscript minus") << "C" << QString::fromUtf8("⁻5") << false;
     QTest::newRow("superscript exponent") << "C" << QString::fromUtf8("1e⁵") << false;
-    QTest::newRow("small hyphen-minus") << "C" << QString::fromUtf8("﹣5") << false;
     QTest::newRow("small full stop") << "C" << QString::fromUtf8("2﹒5") << false;
     QTest::newRow("one dot leader") << "C" << QString::fromUtf8("2․5") << false;
     QTest::newRow("mathematical letter e") << "C" << QString::fromUtf8("1𝐞5") << false;
