@@ -81,7 +81,7 @@ Execucao Executar(const char *caminho)
 
 double Mediana(std::vector<double> valores)
 {
-    std::sort(valores.begin(), valores.end());
+    std::ranges::sort(valores);
     const std::size_t n = valores.size();
     return n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
 }

@@ -139,7 +139,7 @@ QStringView SemFormasLargas(QStringView texto, QString &copia)
             return false;
         return c.decompositionTag() == QChar::Wide;
     };
-    if (std::none_of(texto.begin(), texto.end(), variante))
+    if (std::ranges::none_of(texto, variante))
         return texto;
     copia.reserve(texto.size());
     // Each wide form decomposes to one character of the first plane.
@@ -243,10 +243,10 @@ QString FormatarSaida(float valor, const QLocale &locale)
     const Simbolos &s = SimbolosDe(locale);
     const QStringView sinal = centesimos < 0 ? QStringView(s.menos) : QStringView();
     QString texto(sinal.size() + (fim - inicio) + s.decimal.size(), Qt::Uninitialized);
-    QChar *saida = std::copy(sinal.begin(), sinal.end(), texto.data());
+    QChar *saida = std::ranges::copy(sinal, texto.data()).out;
     for (const char *d = inicio; d != fim; ++d) {
         if (d == fim - 2)
-            saida = std::copy(s.decimal.begin(), s.decimal.end(), saida);
+            saida = std::ranges::copy(s.decimal, saida).out;
         *saida++ = QChar(char16_t(s.zero + (*d - '0')));
     }
     return texto;

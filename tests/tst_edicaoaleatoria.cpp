@@ -49,8 +49,8 @@ public:
 
     bool completa() const
     {
-        return std::all_of(entrada.begin(), entrada.end(), [](auto *c) { return c; })
-            && std::all_of(saida.begin(), saida.end(), [](auto *c) { return c; });
+        return std::ranges::all_of(entrada, [](auto *c) { return c; })
+            && std::ranges::all_of(saida, [](auto *c) { return c; });
     }
 
     // Does one random edit and returns what it did.
@@ -151,8 +151,8 @@ public:
         }
         // a + b is zero exactly when a is -b.
         const bool vaoNulo = lido[0] && lido[1] && *lido[0] == -*lido[1];
-        const bool cheias = std::none_of(
-            entrada.begin(), entrada.end(), [](QLineEdit *c) { return c->text().isEmpty(); });
+        const bool cheias
+            = std::ranges::none_of(entrada, [](QLineEdit *c) { return c->text().isEmpty(); });
         if (!cheias) {
             ++casos.vazia;
         } else if (!todas) {

@@ -273,7 +273,7 @@ void TstFigura::initTestCase()
         linhas << Pixels(t.de, t.ate);
     for (const QList<QPoint> &marca : Marcas(simples)) {
         const bool eLinha
-            = std::any_of(marca.begin(), marca.end(), [&](QPoint p) { return linhas.contains(p); });
+            = std::ranges::any_of(marca, [&](QPoint p) { return linhas.contains(p); });
         if (!eLinha)
             letras << Contorno(marca);
     }

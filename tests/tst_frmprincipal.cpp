@@ -122,7 +122,7 @@ QString TstFrmPrincipal::textoDasSaidas() const
 
 bool TstFrmPrincipal::saidasTem(const QColor &cor) const
 {
-    return std::all_of(saidas.begin(), saidas.end(),
+    return std::ranges::all_of(saidas,
         [&](const QString &nome) { return caixa(nome)->palette().color(QPalette::Text) == cor; });
 }
 

@@ -57,7 +57,7 @@ std::vector<uint32_t> Valores(xcb_window_t janela, const char *propriedade)
 
 bool Contem(const std::vector<uint32_t> &atomos, const char *nome)
 {
-    return std::find(atomos.begin(), atomos.end(), Atomo(nome)) != atomos.end();
+    return std::ranges::find(atomos, Atomo(nome)) != atomos.end();
 }
 
 // The client area as the X server has it, in root coordinates.
@@ -122,7 +122,7 @@ void PedirAoGerenciador(xcb_window_t janela, const char *tipo, std::vector<uint3
     m.window = janela;
     m.type = Atomo(tipo);
     dados.resize(5);
-    std::copy(dados.begin(), dados.end(), m.data.data32);
+    std::ranges::copy(dados, m.data.data32);
     xcb_send_event(Conexao(), 0, Raiz(),
         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
         reinterpret_cast<const char *>(&m));
@@ -281,8 +281,8 @@ void TstGerenciador::quadroCentrado()
     if (qEnvironmentVariable("VIGA_MONITOR_SEM_GERENCIADOR") == monitor)
         QSKIP("the window manager does not know this monitor (see CMakeLists.txt)");
     const auto telas = QGuiApplication::screens();
-    const QScreen *tela = *std::find_if(
-        telas.begin(), telas.end(), [&](const QScreen *t) { return t->name() == monitor; });
+    const QScreen *tela
+        = *std::ranges::find_if(telas, [&](const QScreen *t) { return t->name() == monitor; });
     Fechar();
     ApontarPara(tela);
     Abrir();

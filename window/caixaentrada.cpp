@@ -8,6 +8,7 @@
 #include <QValidator>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,7 +27,7 @@ public:
     State validate(QString &texto, int & /*posicao*/) const override
     {
         if (texto.size() > comprimentoMaximo
-            || std::any_of(texto.cbegin(), texto.cend(), ControleEstranho))
+            || std::ranges::any_of(std::as_const(texto), ControleEstranho))
             return Invalid;
         return Acceptable;
     }

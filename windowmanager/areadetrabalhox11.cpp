@@ -19,8 +19,7 @@ void PedirQuadro(xcb_connection_t *x, xcb_window_t janela)
 {
     const xcb_atom_t pedidoDeQuadro = Atomo(x, "_NET_REQUEST_FRAME_EXTENTS");
     const std::vector<uint32_t> suportados = Valores(x, Raiz(x), Atomo(x, "_NET_SUPPORTED"));
-    if (!HaGerenciador(x)
-        || std::find(suportados.begin(), suportados.end(), pedidoDeQuadro) == suportados.end())
+    if (!HaGerenciador(x) || std::ranges::find(suportados, pedidoDeQuadro) == suportados.end())
         return;
     xcb_client_message_event_t pedido{};
     pedido.response_type = XCB_CLIENT_MESSAGE;
@@ -78,7 +77,7 @@ bool AreaDeTrabalhoX11::EmEstadoDoGerenciador() const
     xcb_connection_t *x = Conexao();
     const std::vector<uint32_t> estados
         = Valores(x, static_cast<xcb_window_t>(janela->winId()), Atomo(x, "_NET_WM_STATE"));
-    return std::any_of(estados.begin(), estados.end(), [x](uint32_t estado) {
+    return std::ranges::any_of(estados, [x](uint32_t estado) {
         return estado == Atomo(x, "_NET_WM_STATE_FULLSCREEN")
             || estado == Atomo(x, "_NET_WM_STATE_MAXIMIZED_VERT")
             || estado == Atomo(x, "_NET_WM_STATE_MAXIMIZED_HORZ");
