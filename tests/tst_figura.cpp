@@ -188,7 +188,7 @@ QList<QList<QPoint>> Marcas(const QImage &imagem)
                 continue;
             QList<QPoint> marca;
             std::queue<QPoint> fila;
-            fila.push({x, y});
+            fila.emplace(x, y);
             visto.setPixel(x, y, 1);
             while (!fila.empty()) {
                 const QPoint p = fila.front();
