@@ -30,7 +30,7 @@ std::optional<double> ContarInstrucoes(const std::vector<std::string> &opcoes,
     // Without the start-up pipe, which the child would look for at a descriptor of valgrind's.
     std::vector<char *> ambiente;
     for (char **variavel = environ; *variavel != nullptr; ++variavel)
-        if (std::string_view(*variavel).rfind("VIGA_FD_PINTURA=", 0) != 0)
+        if (!std::string_view(*variavel).starts_with("VIGA_FD_PINTURA="))
             ambiente.push_back(*variavel);
     ambiente.push_back(nullptr);
 
@@ -41,7 +41,7 @@ std::optional<double> ContarInstrucoes(const std::vector<std::string> &opcoes,
         && waitpid(filho, &estado, 0) == filho && WIFEXITED(estado) && WEXITSTATUS(estado) == 0) {
         std::ifstream perfil(saida + parte);
         for (std::string linha; std::getline(perfil, linha);)
-            if (linha.rfind("summary: ", 0) == 0)
+            if (linha.starts_with("summary: "))
                 instrucoes = std::stod(linha.substr(9));
     }
     for (const std::string &arquivo : {saida, saida + ".1"})
