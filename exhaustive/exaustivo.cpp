@@ -161,6 +161,7 @@ int main()
     std::printf("checking every bit pattern of a float on %u threads\n", nucleos);
     std::fflush(stdout);
     std::vector<std::thread> linhas;
+    linhas.reserve(nucleos);
     for (unsigned n = 0; n < nucleos; ++n) {
         linhas.emplace_back([&] {
             const QLocale c = QLocale::c();
