@@ -3,6 +3,7 @@
 #include "frmprincipal.h"
 #include "traducoes.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -17,6 +18,8 @@ class TstMenus : public QObject
 
 private slots:
     void menuNoIdioma();
+    void menuPeloTeclado_data();
+    void menuPeloTeclado();
 };
 
 void TstMenus::menuNoIdioma()
@@ -53,6 +56,33 @@ void TstMenus::menuNoIdioma()
             qPrintable(caixa->objectName() + ": " + palavras.join(", ")
                 + " (Qt's translations come with qt6-translations-l10n)"));
     }
+}
+
+// Shift+F10, typed through the window as the platform delivers it, opens the focused box's
+// menu, as the Menu key does, on an input and on a result alike.
+void TstMenus::menuPeloTeclado_data()
+{
+    QTest::addColumn<QString>("caixa");
+    QTest::newRow("input") << "txtM";
+    QTest::newRow("result") << "txtRa";
+}
+
+void TstMenus::menuPeloTeclado()
+{
+    QFETCH(QString, caixa);
+
+    frmPrincipal janela;
+    janela.show();
+    QVERIFY(QTest::qWaitForWindowActive(&janela));
+    auto *alvo = janela.findChild<QLineEdit *>(caixa);
+    alvo->setFocus();
+    QTRY_VERIFY(alvo->hasFocus());
+    QVERIFY(!QApplication::activePopupWidget());
+    QTest::keyClick(janela.windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+    QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+    QApplication::activePopupWidget()->close();
+    // The key typed nothing.
+    QCOMPARE(alvo->text(), QString());
 }
 
 QTEST_MAIN(TstMenus)

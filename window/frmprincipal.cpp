@@ -8,6 +8,7 @@
 #include "areadetrabalho.h"
 #include "caixaresultado.h"
 #include "cursorrefeito.h"
+#include "menupeloteclado.h"
 #include "numeros.h"
 #include "ui_frmprincipal.h"
 
@@ -87,6 +88,13 @@ bool frmPrincipal::event(QEvent *evento)
     if (evento->type() == QEvent::ApplicationPaletteChange)
         setPalette(PaletaDaJanela(QApplication::palette(this)));
     return QWidget::event(evento);
+}
+
+// A key no box takes comes to the window.
+void frmPrincipal::keyPressEvent(QKeyEvent *evento)
+{
+    if (!AbrirMenuPeloTeclado(this, evento))
+        QWidget::keyPressEvent(evento);
 }
 
 void frmPrincipal::showEvent(QShowEvent *evento)

@@ -31,6 +31,7 @@ public:
 
 protected:
     bool event(QEvent *evento) override;
+    void keyPressEvent(QKeyEvent *evento) override;
     void showEvent(QShowEvent *evento) override;
     void changeEvent(QEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
