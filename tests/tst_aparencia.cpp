@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -91,6 +92,7 @@ private slots:
     void contrasteDasCaixas_data();
     void contrasteDasCaixas();
     void legendasVermelhas();
+    void avisoAlemDaCor();
     void selecaoDoSistema();
     void selecaoLegivel_data();
     void selecaoLegivel();
@@ -221,6 +223,42 @@ void TstAparencia::contrasteDasCaixas()
     QCOMPARE(fundo, QColor(Qt::white));
     QVERIFY(tinta >= 4.5);
     QVERIFY(paleta >= 4.5);
+}
+
+// A box that cannot be read: its red text reads at 4.5:1 on its face, and a sign stands at its
+// end, in pixels that a readable box leaves blank, so the cue survives greyscale and colour
+// blindness.
+void TstAparencia::avisoAlemDaCor()
+{
+    const auto comAviso = JanelaPreenchida(QLocale::c(), {"2", "3x", "10", "5"});
+    const QImage quadro = Imagem(*comAviso);
+    const auto *b = comAviso->findChild<QLineEdit *>("txtb");
+    const QList<QWidget *> botoes = b->findChildren<QWidget *>();
+    const auto sinal = std::find_if(botoes.begin(), botoes.end(),
+        [](const QWidget *w) { return w->isVisible() && w->inherits("QToolButton"); });
+    QVERIFY2(sinal != botoes.end(), "no sign in the box");
+    const QRect caixa = EmPixels(comAviso.get(), b, escala).adjusted(4, 4, -4, -4);
+    const QRect lugarDoSinal = EmPixels(comAviso.get(), *sinal, escala).intersected(caixa);
+    const QColor fundo = quadro.pixelColor(caixa.left(), caixa.center().y());
+    QCOMPARE(fundo, QColor(Qt::white));
+    const QRect texto(caixa.topLeft(), QPoint(lugarDoSinal.left() - 1, caixa.bottom()));
+    const double tinta = ContrasteDaTinta(quadro, texto, fundo);
+    // The warning sign's yellow, which neither blends of the red or blue text with the face nor
+    // the face itself hold.
+    const auto amarelos = [&](const QImage &imagem) {
+        int n = 0;
+        for (int y = lugarDoSinal.top(); y <= lugarDoSinal.bottom(); ++y)
+            for (int x = lugarDoSinal.left(); x <= lugarDoSinal.right(); ++x) {
+                const QColor c = imagem.pixelColor(x, y);
+                n += c.red() > 150 && c.green() > 150 && c.blue() < 100;
+            }
+        return n;
+    };
+    qInfo("red \"3x\": %.2f:1 as drawn; %d yellow pixels in its sign", tinta, amarelos(quadro));
+    QVERIFY(tinta >= 4.5);
+    QVERIFY(amarelos(quadro) > 0);
+    QTest::keyClick(comAviso->findChild<QLineEdit *>("txtb"), Qt::Key_Backspace);
+    QCOMPARE(amarelos(Imagem(*comAviso)), 0);
 }
 
 // Red as the form asks, whatever the scheme: the captions' strokes come near pure red, as far

@@ -28,7 +28,7 @@ const std::array<const char *, 4> entradas{"txta", "txtb", "txtP", "txtM"};
 const std::array<const char *, 6> saidas{"txtRa", "txtRb", "txtMa", "txtMb", "txtVa", "txtVb"};
 
 const QColor azul(0, 0, 255);
-const QColor vermelho(255, 0, 0);
+const QColor vermelho(204, 0, 0);
 const QColor cinza(105, 105, 105);
 
 // What a user types on the way to a number, and the blunders in between.

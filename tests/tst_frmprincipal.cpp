@@ -4,6 +4,7 @@
 #include "janelaemteste.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ const QStringList &entradas = nomesDasEntradas;
 const QStringList &saidas = nomesDasSaidas;
 
 const QColor azul(0, 0, 255);
-const QColor vermelho(255, 0, 0);
+const QColor vermelho(204, 0, 0);
 const QColor cinza(105, 105, 105);
 
 using Passos = QList<std::pair<QString, QString>>;
@@ -326,6 +327,11 @@ void TstFrmPrincipal::falhaMantemSaidas()
     for (const QString &entrada : entradas) {
         const QColor esperada = vermelhas.contains(entrada) ? vermelho : azul;
         QVERIFY2(caixa(entrada)->palette().color(QPalette::Text) == esperada, qPrintable(entrada));
+        // Not the colour alone: a sign in the box, saying why.
+        const QList<QAction *> sinais = caixa(entrada)->actions();
+        QCOMPARE(sinais.size(), vermelhas.contains(entrada) ? 1 : 0);
+        if (!sinais.isEmpty())
+            QCOMPARE(sinais.front()->toolTip(), caixa(entrada)->toolTip());
     }
 
     // Emptied, the box computes nothing: the outputs stay grey until the data are whole again.

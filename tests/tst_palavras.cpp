@@ -4,12 +4,14 @@
 #include "traducoes.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QToolTip>
 
 #include <limits>
 
@@ -86,6 +88,7 @@ private slots:
 
     void avisos_data();
     void avisos();
+    void porqueSemPonteiro();
     void vaziaMantemAvisos();
     void avisoSegueOLocale();
     void copia_data();
@@ -214,13 +217,43 @@ void TstPalavras::avisos()
     QCOMPARE(comAviso->accessibleDescription(), esperado);
     const bool saida = nomesDasSaidas.contains(caixa);
     QCOMPARE(comAviso->toolTip(), saida ? esperado + '\n' + copia : esperado);
+    // An input's sign says it too.
+    if (!saida) {
+        QCOMPARE(comAviso->actions().size(), 1);
+        QCOMPARE(comAviso->actions().front()->toolTip(), esperado);
+    }
 
     editar(conserto);
     for (const QString &nome : nomesDasEntradas + nomesDasSaidas) {
         const QLineEdit *c = this->caixa(nome);
         QVERIFY2(c->accessibleDescription().isEmpty(), qPrintable(nome));
         QCOMPARE(c->toolTip(), nomesDasSaidas.contains(nome) ? copia : QString());
+        QVERIFY2(c->actions().isEmpty(), qPrintable(nome));
     }
+}
+
+// Without a pointer to hover the sign with, the reason is shown under the box: when it comes
+// while the box has the focus, and when the focus comes back to it.
+void TstPalavras::porqueSemPonteiro()
+{
+    abrir("pt_BR");
+    Preencher(*janela, {"2", "3", "10", "5"});
+    const QString porque = palavras["pt_BR"].numero.arg("2,5");
+    QLineEdit *m = caixa("txtM");
+    m->setFocus();
+    QTRY_VERIFY(m->hasFocus());
+    QTest::keyClicks(m, "x");
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), porque);
+
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    caixa("txta")->setFocus();
+    QTRY_VERIFY(caixa("txta")->hasFocus());
+    QVERIFY(!QToolTip::isVisible());
+    m->setFocus();
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), porque);
 }
 
 // Emptying an input, on the way to typing another value, leaves the results as they were, grey

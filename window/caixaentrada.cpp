@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "caixaentrada.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QValidator>
 
 #include <algorithm>
@@ -64,4 +67,35 @@ void CaixaEntrada::dropEvent(QDropEvent *evento)
         evento->setDropAction(Qt::IgnoreAction);
         evento->ignore();
     }
+}
+
+void CaixaEntrada::MostrarAviso(const QString &porque)
+{
+    if (porque.isEmpty()) {
+        delete sinal;
+        return;
+    }
+    if (!sinal)
+        sinal = addAction(style()->standardIcon(QStyle::SP_MessageBoxWarning), TrailingPosition);
+    if (sinal->toolTip() == porque)
+        return;
+    sinal->setToolTip(porque);
+    if (hasFocus())
+        DizerPorque();
+}
+
+void CaixaEntrada::focusInEvent(QFocusEvent *evento)
+{
+    QLineEdit::focusInEvent(evento);
+    // Once the focus has moved: a tooltip closes on any focus event.
+    if (sinal)
+        QTimer::singleShot(0, this, [this] {
+            if (sinal && hasFocus())
+                DizerPorque();
+        });
+}
+
+void CaixaEntrada::DizerPorque()
+{
+    QToolTip::showText(mapToGlobal(QPoint(0, height())), sinal->toolTip(), this);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 
 // The most UTF-16 units an input box holds. The exact value of any float in plain decimals
 // takes at most 152 characters ("-0." and the 149 decimals of the smallest subnormal), of any
@@ -22,6 +23,18 @@ class CaixaEntrada : public QLineEdit
 public:
     explicit CaixaEntrada(QWidget *parent = nullptr);
 
+    // Why the text cannot be used, or nothing. A reason shows, beside the red the window paints
+    // the text in, as the style's warning sign at the box's end, whose tooltip says it; a
+    // keyboard user, who has no pointer to hover it with, is shown it under the box when it
+    // comes while the box has the focus, and when the focus comes back to the box.
+    void MostrarAviso(const QString &porque);
+
 protected:
     void dropEvent(QDropEvent *evento) override;
+    void focusInEvent(QFocusEvent *evento) override;
+
+private:
+    void DizerPorque();
+
+    QPointer<QAction> sinal;
 };

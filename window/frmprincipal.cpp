@@ -21,7 +21,8 @@
 
 namespace {
 
-const QColor corIlegivel(255, 0, 0);
+// A red that reads at 5.9:1 on white, as text must at 4.5:1; the captions' pure red reads at 4:1.
+const QColor corIlegivel(204, 0, 0);
 // Results kept from earlier data: a grey that still reads at 5.5:1 on white.
 const QColor corDesatualizada(105, 105, 105);
 
@@ -41,11 +42,12 @@ void Explicar(QWidget *caixa, const QString &porque)
     Descrever(caixa, porque);
 }
 
-// An input in red says why in words too; in blue it says nothing.
-void Assinalar(QLineEdit *caixa, const QString &porque)
+// An input in red says why in words and shows a sign too; in blue it says nothing.
+void Assinalar(CaixaEntrada *caixa, const QString &porque)
 {
     PintarTexto(caixa, porque.isEmpty() ? corDosTextos : corIlegivel);
     Explicar(caixa, porque);
+    caixa->MostrarAviso(porque);
 }
 
 } // namespace
