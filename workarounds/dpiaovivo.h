@@ -4,10 +4,11 @@
 
 class QWidget;
 
-// Qt 6.4 keeps a window at its old size in device pixels, and its children drawn over each other,
-// when its screen's DPI changes while it is open (Xft/DPI served anew under X11): the window
-// takes the size the new scale gives it and is drawn again whole. Call it once, with the native
-// window made.
-// Seen on Qt 6.4.2, the only Qt checked; the fence leaves it out from 6.5 on, unchecked there
-// (tst_escala_xsettings tells).
+// Qt keeps a window at its old size in device pixels when its screen's DPI changes while it is
+// open (Xft/DPI served anew under X11), with its widgets laid out at the new scale: the window
+// takes the size the new scale gives it, as a window opened at the new DPI has. Call it once,
+// with the native window made.
+// Seen on Qt 6.4.2, 6.8.2 and 6.11.2, where tst_escala_xsettings fails without it (a window
+// opened at 96 dpi stays 409 x 233 device pixels at 144 dpi, where a new one is 614 x 350); the
+// fence keeps it up to 6.11, the newest checked.
 void AcompanharDpiAoVivo(QWidget *janela);
