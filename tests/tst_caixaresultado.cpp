@@ -106,6 +106,7 @@ private slots:
     void tamanhoPlenoSoQuandoCabe();
     void reajusteAposMudanca_data();
     void reajusteAposMudanca();
+    void reajusteAposTrocaDeTela_data();
     void reajusteAposTrocaDeTela();
     void larguraUtilComoAdoQt_data();
     void larguraUtilComoAdoQt();
@@ -254,17 +255,26 @@ void TstCaixaResultado::reajusteAposMudanca()
     ProximosComoNova(*caixa, nova);
 }
 
-// Moved to a screen of another density, the box is given the same font at that density, which
-// compares equal to the one it had; it must still measure again, as for a new font.
+void TstCaixaResultado::reajusteAposTrocaDeTela_data()
+{
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<bool>("menor");
+    QTest::newRow("too wide there") << "1234.00" << true;
+    QTest::newRow("fits there too") << "5.00" << false;
+}
+
+// Moved to a screen of another density, the box must measure again, as for a new font, and draw
+// as a box made there does, also a text that keeps its size.
 void TstCaixaResultado::reajusteAposTrocaDeTela()
 {
+    QFETCH(QString, texto);
+    QFETCH(bool, menor);
     QScreen *densa = nullptr;
     for (QScreen *tela : QGuiApplication::screens())
         if (tela->logicalDotsPerInchY() > caixa->screen()->logicalDotsPerInchY())
             densa = tela;
     if (!densa)
         QSKIP("needs a denser screen than the first: tst_caixaresultado_duas_telas has one");
-    const QString texto = "1234.00";
     caixa->Mostrar(texto);
     QCOMPARE(caixa->font().pointSizeF(), 9.75);
 
@@ -276,14 +286,17 @@ void TstCaixaResultado::reajusteAposTrocaDeTela()
     outra.resize(200, 100);
     CaixaResultado nova(&outra);
     Preparar(nova);
+    // Without the focus frame the window made active would draw round it.
+    nova.setFocusPolicy(Qt::NoFocus);
     outra.show();
     QVERIFY(QTest::qWaitForWindowExposed(&outra));
     nova.Mostrar(texto);
 
     QCOMPARE(caixa->LarguraUtil(), nova.LarguraUtil());
     QCOMPARE(caixa->font().pointSizeF(), nova.font().pointSizeF());
-    QVERIFY(caixa->font().pointSizeF() < 9.75);
+    QCOMPARE(caixa->font().pointSizeF() < 9.75, menor);
     QVERIFY(MostraInteiro(*caixa));
+    QCOMPARE(caixa->grab().toImage(), nova.grab().toImage());
     ProximosComoNova(*caixa, nova);
 }
 

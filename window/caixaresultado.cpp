@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QWindow>
 
 #include <algorithm>
 #include <optional>
@@ -130,9 +132,15 @@ bool CaixaResultado::AplicarAjuste(const QString &texto)
     const Ajuste ajuste = MedirAjuste(texto);
     QFont ajustada = fonteBase;
     ajustada.setPointSizeF(ajuste.tamanho);
-    if (font() != ajustada) {
+    const bool outraDensidade
+        = QFontMetricsF(font()).fontDpi() != QFontMetricsF(ajustada).fontDpi();
+    if (font() != ajustada || outraDensidade) {
         // The box's own change of size is no new base font.
         ajustando = true;
+        // Given a font that compares equal to its own, a widget keeps its own, at its old
+        // density: another font first, for a box left at the density it had (Qt 6.8, 6.11).
+        if (font() == ajustada)
+            setFont(QFont());
         setFont(ajustada);
         ajustando = false;
     }
@@ -270,6 +278,24 @@ void CaixaResultado::changeEvent(QEvent *evento)
     } else if (evento->type() == QEvent::StyleChange) {
         Remedir();
     }
+}
+
+// Qt 6.4 gives a widget moved to a screen of another density its font at that density; 6.8 and
+// 6.11 do so only when the screens' pixel ratios differ too, and else leave it the font it had.
+void CaixaResultado::AoTrocarDeTela()
+{
+    if (QFontMetricsF(fonteBase).fontDpi() != logicalDpiY()) {
+        fonteBase = QFont(fonteBase, this);
+        Remedir();
+    }
+}
+
+void CaixaResultado::showEvent(QShowEvent *evento)
+{
+    QLineEdit::showEvent(evento);
+    if (QWindow *nativa = window()->windowHandle())
+        connect(nativa, &QWindow::screenChanged, this, &CaixaResultado::AoTrocarDeTela,
+            Qt::UniqueConnection);
 }
 
 void CaixaResultado::resizeEvent(QResizeEvent *evento)

@@ -38,6 +38,7 @@ public:
 
 protected:
     void changeEvent(QEvent *evento) override;
+    void showEvent(QShowEvent *evento) override;
     void resizeEvent(QResizeEvent *evento) override;
     void paintEvent(QPaintEvent *evento) override;
 
@@ -55,6 +56,7 @@ private:
     int MedirLargura() const;
     void Remedir();
     void Reajustar();
+    void AoTrocarDeTela();
     void AssinalarCorte(bool cabe);
     void AtualizarDica();
     void PintarCortado();
