@@ -14,7 +14,8 @@ namespace {
 
 // Where the window manager offers it, asks for the frame it will add
 // (_NET_REQUEST_FRAME_EXTENTS), so that the window can be placed with it before it is mapped.
-// The answer is not waited for: fluxbox offers the request but answers only after mapping.
+// The answer is not waited for: fluxbox 1.3.5 offers the request but answers only after
+// mapping, and 1.3.7 answers at once with an estimate.
 void PedirQuadro(xcb_connection_t *x, xcb_window_t janela)
 {
     const xcb_atom_t pedidoDeQuadro = Atomo(x, "_NET_REQUEST_FRAME_EXTENTS");
@@ -62,14 +63,26 @@ QMargins AreaDeTrabalhoX11::Quadro() const
 
 QMargins AreaDeTrabalhoX11::QuadroAoMostrar()
 {
-    EsperarQuadro();
+    quadroSabido = Quadro();
+    espera = Espera::mapa;
     return quadroSabido;
 }
 
 void AreaDeTrabalhoX11::EsperarQuadro()
 {
     quadroSabido = Quadro();
-    esperandoQuadro = true;
+    espera = Espera::quadroNovo;
+}
+
+// None is told of a window in fullscreen, which has no frame.
+bool AreaDeTrabalhoX11::QuadroNovo()
+{
+    const QMargins quadro = Quadro();
+    if (quadro.isNull() || quadro == quadroSabido)
+        return false;
+    quadroSabido = quadro;
+    aoSaber(quadro);
+    return true;
 }
 
 bool AreaDeTrabalhoX11::EmEstadoDoGerenciador() const
@@ -84,22 +97,33 @@ bool AreaDeTrabalhoX11::EmEstadoDoGerenciador() const
     });
 }
 
-// Qt passes the window's PropertyNotify events to its nativeEvent, but turns a change of
-// _NET_FRAME_EXTENTS into no event of its own.
+// Qt passes the window's MapNotify and PropertyNotify events to its nativeEvent, but turns a
+// change of _NET_FRAME_EXTENTS into no event of its own. The property is read as the event is
+// handled, which may be after the window manager has changed it again.
 void AreaDeTrabalhoX11::AoEventoNativo(const QByteArray &tipo, const void *mensagem)
 {
-    if (!esperandoQuadro || tipo != "xcb_generic_event_t")
+    if (espera == Espera::nenhuma || tipo != "xcb_generic_event_t")
         return;
     const auto *evento = static_cast<const xcb_generic_event_t *>(mensagem);
-    if ((evento->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return;
-    const auto *mudanca = static_cast<const xcb_property_notify_event_t *>(mensagem);
-    if (mudanca->window != static_cast<xcb_window_t>(janela->winId()) || mudanca->atom != extensoes)
-        return;
-    // None is told of a window in fullscreen, which has no frame.
-    const QMargins quadro = Quadro();
-    if (!quadro.isNull() && quadro != quadroSabido) {
-        esperandoQuadro = false;
-        aoSaber(quadro);
+    const auto id = static_cast<xcb_window_t>(janela->winId());
+    switch (evento->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY:
+        if (espera == Espera::mapa
+            && static_cast<const xcb_map_notify_event_t *>(mensagem)->window == id) {
+            espera = Espera::quadroDoMapa;
+            QuadroNovo();
+        }
+        break;
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *mudanca = static_cast<const xcb_property_notify_event_t *>(mensagem);
+        if (mudanca->window != id || mudanca->atom != extensoes)
+            break;
+        // fluxbox tells the frame of a mapped window once it has mapped it.
+        if ((QuadroNovo() && espera == Espera::quadroNovo) || espera == Espera::quadroDoMapa)
+            espera = Espera::nenhuma;
+        break;
+    }
+    default:
+        break;
     }
 }

@@ -24,9 +24,10 @@ public:
     AreaDeTrabalhoX11 &operator=(const AreaDeTrabalhoX11 &) = delete;
 
     // The frame the window manager has said it puts round the window, in the window's logical
-    // pixels; none until it says. Read as the window is first shown; a frame told only later
-    // (some window managers tell it only once they have mapped the window) reaches aoSaber,
-    // once.
+    // pixels; none until it says. Read as the window is first shown. What it tells before it
+    // maps the window is an estimate (fluxbox 1.3.7 counts a resize handle the window will not
+    // have): each new frame told until then, and the one told as it maps the window, reach
+    // aoSaber.
     QMargins QuadroAoMostrar();
     // The next frame the window manager tells, other than the one it has told, reaches aoSaber.
     void EsperarQuadro();
@@ -43,9 +44,19 @@ public:
 private:
     AreaDeTrabalhoX11(QWidget *janela, AoSaberOQuadro aoSaber);
 
+    // A frame the window manager tells that is new to the window reaches aoSaber; whether one
+    // did.
+    bool QuadroNovo();
+
     QWidget *janela;
     AoSaberOQuadro aoSaber;
     uint32_t extensoes; // the atom _NET_FRAME_EXTENTS
-    bool esperandoQuadro = false;
-    QMargins quadroSabido; // when esperandoQuadro was set
+    enum class Espera {
+        nenhuma,
+        mapa, // shown, not yet mapped
+        quadroDoMapa, // mapped, the frame not yet told since
+        quadroNovo, // a frame other than quadroSabido
+    };
+    Espera espera = Espera::nenhuma;
+    QMargins quadroSabido; // the last that reached aoSaber, or the one told when the wait began
 };
