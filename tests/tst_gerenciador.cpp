@@ -75,6 +75,17 @@ QRect AreaDoCliente(xcb_window_t janela)
     return {t->dst_x, t->dst_y, g->width, g->height};
 }
 
+// Whether the window manager shows the window: Qt takes it for exposed once it is mapped, which
+// may be before its frame is.
+bool Visivel(xcb_window_t janela)
+{
+    xcb_connection_t *x = Conexao();
+    const Resposta<xcb_get_window_attributes_reply_t> a(
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, janela), nullptr),
+        &std::free);
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 // The frame, from the client area and the extents the window manager says it added.
 QRect Quadro(xcb_window_t janela)
 {
@@ -93,11 +104,26 @@ QRect EmPixels(const QScreen *tela, const QRect &r)
     return {origem + (r.topLeft() - origem) * escala, r.size() * escala};
 }
 
-// How far the centre of a frame is from that of an area, along either axis.
-qreal Afastamento(const QRectF &quadro, const QRectF &area)
+// How far the centre of a frame is from that of an area, along each axis.
+QPointF Afastamento(const QRectF &quadro, const QRectF &area)
 {
     const QPointF d = quadro.center() - area.center();
-    return std::max(std::abs(d.x()), std::abs(d.y()));
+    return {std::abs(d.x()), std::abs(d.y())};
+}
+
+// How far off centre whole pixels leave a window's frame centred in logical pixels, along each
+// axis: half a logical pixel, and half of what the frame's sides, told in the screen's pixels,
+// change as they are rounded to logical ones.
+QPointF Folga(const QScreen *tela, xcb_window_t janela)
+{
+    const std::vector<uint32_t> e = Valores(janela, "_NET_FRAME_EXTENTS");
+    if (e.size() != 4) // left, right, top, bottom
+        return {};
+    const qreal escala = tela->devicePixelRatio();
+    const auto arredondamento
+        = [escala](qreal lado) { return std::abs(qRound(lado / escala) * escala - lado); };
+    return {escala / 2 + (arredondamento(e[0]) + arredondamento(e[1])) / 2,
+        escala / 2 + (arredondamento(e[2]) + arredondamento(e[3])) / 2};
 }
 
 QString Texto(const QRect &r)
@@ -207,18 +233,30 @@ void TstGerenciador::Abrir()
     janela->show();
     QVERIFY(QTest::qWaitForWindowExposed(janela.get()));
     QVERIFY(QTest::qWaitForWindowActive(janela.get()));
-    // Centred on the monitor the pointer is on, once the window manager has told its frame.
+    // Centred on the monitor the pointer is on, as closely as whole pixels allow, once the window
+    // manager shows it: until then fluxbox 1.3.7 may still hold it 1 px higher in its frame, and
+    // tell the frame it estimated, with which the window was first centred.
     const QScreen *tela = QGuiApplication::screenAt(QCursor::pos());
     QVERIFY(tela);
     const QRectF area = EmPixels(tela, tela->availableGeometry());
+    const auto centrada = [&] {
+        const QPointF afastamento = Afastamento(Quadro(id()), area);
+        const QPointF folga = Folga(tela, id());
+        return Visivel(id()) && !Quadro(id()).isNull() && afastamento.x() <= folga.x()
+            && afastamento.y() <= folga.y();
+    };
     // Asked again at each try, as the frame moves.
     const auto onde = [&] {
-        return QString("on %1, frame %2 off centre by %3")
-            .arg(tela->name(), Texto(Quadro(id())))
-            .arg(Afastamento(Quadro(id()), area));
+        const QPointF afastamento = Afastamento(Quadro(id()), area);
+        const QPointF folga = Folga(tela, id());
+        return QString("on %1, %2frame %3 off centre by %4, %5 (whole pixels allow %6, %7)")
+            .arg(tela->name(), Visivel(id()) ? "" : "not shown, ", Texto(Quadro(id())))
+            .arg(afastamento.x())
+            .arg(afastamento.y())
+            .arg(folga.x())
+            .arg(folga.y());
     };
-    QTRY_VERIFY2_WITH_TIMEOUT(
-        !Quadro(id()).isNull() && Afastamento(Quadro(id()), area) <= 2, qPrintable(onde()), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(centrada(), qPrintable(onde()), 5000);
 }
 
 // metacity and mutter select input on a window's _NET_WM_USER_TIME_WINDOW without trapping
