@@ -29,7 +29,9 @@ TIMEOUT = 60  # a loaded machine may take a while
 # Requests by which a client asks the compositor to change its window.
 WINDOW_REQUESTS = {"set_minimized", "set_maximized", "unset_maximized", "set_fullscreen",
                    "unset_fullscreen", "move", "resize"}
-MESSAGE = re.compile(r"\]\s+(->\s+)?(\w+)@(\d+)\.(\w+)\((.*)\)\s*$")
+# libwayland 1.21 writes "[time]  -> wl_surface@15.commit()"; 1.23 and 1.26 name the queue too
+# and write the object's id after "#": "[time] {Default Queue}  -> wl_surface#15.commit()".
+MESSAGE = re.compile(r"\]\s+(?:\{[^}]*\}\s+)?(->\s+)?(\w+)[@#](\d+)\.(\w+)\((.*)\)\s*$")
 
 
 class Program:
@@ -95,7 +97,7 @@ def answered(messages, start):
     """Whether the compositor has answered a callback (a frame's or a sync's) asked for at or
     after start: it handles a client's requests in order, so it has handled all before."""
     for i in range(start, len(messages)):
-        asked = re.search(r"new id wl_callback@(\d+)", messages[i][4]) if messages[i][0] else None
+        asked = messages[i][0] and re.search(r"new id wl_callback[@#](\d+)", messages[i][4])
         if asked and any(m[:4] == (False, "wl_callback", asked[1], "done")
                          for m in messages[i + 1:]):
             return True
