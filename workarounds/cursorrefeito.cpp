@@ -6,7 +6,7 @@
 
 void ManterCursorNoTexto(QLineEdit *caixa)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
     QObject::connect(caixa, &QLineEdit::cursorPositionChanged, caixa, [caixa](int, int agora) {
         if (agora > caixa->text().size())
             caixa->setCursorPosition(int(caixa->text().size()));
