@@ -131,8 +131,8 @@ void TstWayland::imagem()
     QCOMPARE(imagem.pixelColor(QPoint(398, 220) * janela->devicePixelRatio()), QColor(Qt::white));
 }
 
-// QTEST_MAIN, but ended as the program ends: Qt 6.4's Wayland client can hang for good as it is
-// torn down, after the totals are written.
+// QTEST_MAIN, but ended as the program ends: Qt's Wayland client can hang for good as it is torn
+// down, after the totals are written.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);

@@ -9,7 +9,7 @@
 
 int SairSemTravarNoWayland(int estado)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
     if (QGuiApplication::platformName() == QLatin1String("wayland")) {
         std::fflush(nullptr);
         std::_Exit(estado);
