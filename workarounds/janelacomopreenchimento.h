@@ -6,10 +6,9 @@ class QAccessibleInterface;
 class QWidget;
 
 // Qt reports a plain top-level QWidget as a client area (AT-SPI's filler), not as a window.
-// Seen on Qt 6.4.2: Qt's widget factory gives a QWidget its interface's default role, Client,
-// whether or not it is a window. qtbase's source does the same still in 6.11 (read there, not
-// run), so the fence keeps this on up to 6.11; tst_acessibilidade tells whether a later Qt needs
-// it.
+// Qt's widget factory gives a QWidget its interface's default role, Client, whether or not it is
+// a window. Seen on Qt 6.4.2, 6.8.2 and 6.11.2, all checked, by tst_acessibilidade's papeis and
+// tst_atspi with this compiled out; the fence keeps it on up to 6.11.
 // The top-level window's interface, as a window (AT-SPI's frame); none, leaving it to Qt, where
 // the fence ends.
 QAccessibleInterface *InterfaceDaJanela(QWidget *janela);
