@@ -6,11 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <array>
 #include <cmath>
+#include <functional>
 
 namespace {
 
 constexpr double contrasteDoTexto = 4.5;
+// A focus frame, as any part of a control one must see.
+constexpr double contrasteDoQuadro = 3;
 
 double Luminancia(const QColor &cor)
 {
@@ -21,14 +25,36 @@ double Luminancia(const QColor &cor)
         + 0.0722 * linear(rgb.blueF());
 }
 
-// The selection's background moved away from its text, in the same hue, until they contrast.
-QColor SelecaoLegivel(QColor fundo, const QColor &texto)
+// The selection's colour, in the same hue as the desktop's, as near it as reads: its text on it at
+// 4.5:1, and it at 3:1 on the window, since the focused box's frame is drawn in it (a
+// high-contrast scheme's yellow left the frame at 1.07:1 on white). Darkened or lightened first,
+// as the desktop's scheme would; paler or deeper where that is not enough; grey at last.
+QColor SelecaoLegivel(const QColor &desktop, const QColor &texto, const QColor &janela)
 {
-    const bool textoClaro = Contraste(texto, Qt::black) > Contraste(texto, Qt::white);
-    for (int passo = 0; passo < 64 && Contraste(fundo, texto) < contrasteDoTexto; ++passo)
-        fundo = textoClaro ? fundo.darker(110) : fundo.lighter(110);
-    return Contraste(fundo, texto) < contrasteDoTexto ? QColor(textoClaro ? Qt::black : Qt::white)
-                                                      : fundo;
+    const auto legivel = [&](const QColor &c) {
+        return Contraste(c, texto) >= contrasteDoTexto && Contraste(c, janela) >= contrasteDoQuadro;
+    };
+    if (legivel(desktop))
+        return desktop;
+    const QColor hsv = desktop.toHsv();
+    const QColor hsl = desktop.toHsl();
+    const std::array<std::function<QColor(int)>, 3> caminhos{
+        [&](int v) { return QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), v); },
+        [&](int l) { return QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), l); },
+        [](int v) { return QColor::fromHsv(0, 0, v); }};
+    const std::array<int, 3> partidas{hsv.value(), hsl.lightness(), hsv.value()};
+    for (std::size_t caminho = 0; caminho < caminhos.size(); ++caminho) {
+        for (int passo = 1; passo <= 255; ++passo) {
+            for (const int nivel : {partidas[caminho] - passo, partidas[caminho] + passo}) {
+                if (nivel < 0 || nivel > 255)
+                    continue;
+                const QColor outra = caminhos[caminho](nivel).toRgb();
+                if (legivel(outra))
+                    return outra;
+            }
+        }
+    }
+    return Qt::black;
 }
 
 } // namespace
@@ -52,7 +78,7 @@ QPalette PaletaDaJanela(const QPalette &sistema)
         const QColor texto = sistema.color(grupo, QPalette::HighlightedText);
         paleta.setColor(grupo, QPalette::HighlightedText, texto);
         paleta.setColor(grupo, QPalette::Highlight,
-            SelecaoLegivel(sistema.color(grupo, QPalette::Highlight), texto));
+            SelecaoLegivel(sistema.color(grupo, QPalette::Highlight), texto, cinza));
     }
     return paleta;
 }

@@ -92,11 +92,13 @@ private slots:
     void contrasteDasCaixas_data();
     void contrasteDasCaixas();
     void legendasVermelhas();
-    void avisoAlemDaCor();
+    void avisoAlemDaCor() const;
     void selecaoDoSistema();
     void selecaoLegivel_data();
     void selecaoLegivel();
     void selecaoSegueODesktop();
+    void focoVisivel_data();
+    void focoVisivel() const;
     void rotulosCabem();
     void mesmosPixels();
     void desktopNoProcesso_data();
@@ -228,7 +230,7 @@ void TstAparencia::contrasteDasCaixas()
 // A box that cannot be read: its red text reads at 4.5:1 on its face, and a sign stands at its
 // end, in pixels that a readable box leaves blank, so the cue survives greyscale and colour
 // blindness.
-void TstAparencia::avisoAlemDaCor()
+void TstAparencia::avisoAlemDaCor() const
 {
     const auto comAviso = JanelaPreenchida(QLocale::c(), {"2", "3x", "10", "5"});
     const QImage quadro = Imagem(*comAviso);
@@ -308,7 +310,11 @@ void TstAparencia::selecaoLegivel_data()
     QTest::addColumn<bool>("mantida");
 
     QTest::newRow("qt6ct darker") << QColor(0x12608a) << QColor(0xf9f9f9) << true;
-    QTest::newRow("light, black text") << QColor(0xcde8ff) << QColor(Qt::black) << true;
+    QTest::newRow("mid, black text") << QColor(0x6080c0) << QColor(Qt::black) << true;
+    // Its text reads, but a focus frame in it would vanish on the window's grey.
+    QTest::newRow("light, black text") << QColor(0xcde8ff) << QColor(Qt::black) << false;
+    QTest::newRow("high-contrast yellow, black text")
+        << QColor(0xffff00) << QColor(Qt::black) << false;
     QTest::newRow("Fusion's, white text") << QColor(0x308cc6) << QColor(Qt::white) << false;
     QTest::newRow("yellow, white text") << QColor(0xffff00) << QColor(Qt::white) << false;
     QTest::newRow("dark blue, black text") << QColor(0x000080) << QColor(Qt::black) << false;
@@ -329,6 +335,7 @@ void TstAparencia::selecaoLegivel()
         const QColor fundo = propria.color(grupo, QPalette::Highlight);
         QCOMPARE(propria.color(grupo, QPalette::HighlightedText), texto);
         QVERIFY2(Contraste(fundo, texto) >= 4.5, qPrintable(fundo.name()));
+        QVERIFY2(Contraste(fundo, propria.color(QPalette::Window)) >= 3, qPrintable(fundo.name()));
         QCOMPARE(fundo == selecao, mantida);
         // A chromatic selection keeps its hue.
         if (selecao.hsvSaturation() > 0 && fundo.hsvSaturation() > 0)
@@ -370,6 +377,56 @@ void TstAparencia::selecaoSegueODesktop()
     QCOMPARE(rotulo, QColor(Qt::black));
     QCOMPARE(legenda, QColor(255, 0, 0));
     QTRY_COMPARE(janela->palette().color(QPalette::Highlight), selecaoAntes);
+}
+
+void TstAparencia::focoVisivel_data()
+{
+    QTest::addColumn<QColor>("selecao");
+    QTest::addColumn<QColor>("texto");
+    const QPalette sistema = QApplication::palette();
+    QTest::newRow("the desktop's")
+        << sistema.color(QPalette::Highlight) << sistema.color(QPalette::HighlightedText);
+    QTest::newRow("high-contrast yellow") << QColor(0xffff00) << QColor(Qt::black);
+    QTest::newRow("pale blue") << QColor(0xcde8ff) << QColor(Qt::black);
+    QTest::newRow("dark blue, black text") << QColor(0x000080) << QColor(Qt::black);
+    QTest::newRow("yellow, white text") << QColor(0xffff00) << QColor(Qt::white);
+}
+
+// The focused box's frame, as drawn, reads at 3:1 on the box's face and on the window around
+// it, whatever selection colour the desktop has.
+void TstAparencia::focoVisivel() const
+{
+    QFETCH(QColor, selecao);
+    QFETCH(QColor, texto);
+
+    const QPalette antes = QApplication::palette();
+    QPalette desktop = antes;
+    desktop.setColor(QPalette::Highlight, selecao);
+    desktop.setColor(QPalette::HighlightedText, texto);
+    QApplication::setPalette(desktop);
+    const auto outra = JanelaPreenchida(QLocale::c());
+    auto *txta = outra->findChild<QLineEdit *>("txta");
+    txta->setFocus();
+    QTRY_VERIFY(txta->hasFocus());
+    const QImage desenhada = Imagem(*outra);
+    QApplication::setPalette(antes);
+    const QRect caixa = EmPixels(outra.get(), txta, escala);
+    const QColor face = desenhada.pixelColor(caixa.center().x(), caixa.top() + caixa.height() / 4);
+    const int anel = int(std::ceil(3 * escala));
+    const QColor janelaEmVolta = desenhada.pixelColor(caixa.left() - anel, caixa.center().y());
+    double quadro = 1;
+    for (int y = caixa.top() - anel; y <= caixa.bottom() + anel; ++y) {
+        for (int x = caixa.left() - anel; x <= caixa.right() + anel; ++x) {
+            if (QRect(caixa).adjusted(anel, anel, -anel, -anel).contains(x, y))
+                continue;
+            const QColor c = desenhada.pixelColor(x, y);
+            quadro = std::max(quadro, std::min(Contraste(c, face), Contraste(c, janelaEmVolta)));
+        }
+    }
+    qInfo("focus frame, selection %s: %.2f:1 on %s and %s",
+        qPrintable(txta->palette().color(QPalette::Highlight).name()), quadro,
+        qPrintable(face.name()), qPrintable(janelaEmVolta.name()));
+    QVERIFY(quadro >= 3);
 }
 
 // Each label's text, as its face lays it out, ends two pixels or more inside its box.
