@@ -58,7 +58,7 @@ packages_package_checks=( # test
 )
 packages_accessibility=( # test
     at-spi2-core python3-pyatspi # the AT-SPI test: the accessibility bus, its client
-    dbus                         # dbus-run-session: a private session bus for it
+    dbus                         # dbus-daemon: a private session bus for it
 )
 packages_fuzz=(clang libclang-rt-dev) # libFuzzer, the sanitizers' runtime: fuzz, test
 packages_bench=(libbenchmark-dev)      # bench, lint, test

@@ -18,35 +18,70 @@
 #                                   an 800x600 output, or the size weston-x@WIDTHxHEIGHT gives
 #   com_tela.sh sway COMMAND...     sway on wlroots' headless backend, a 1280x1024 output
 #                                   HEADLESS-1, with SWAYSOCK set for swaymsg
+#   com_tela.sh dbus:SETUP COMMAND... any of these with a session bus of its own for the command
+#                                   (DBUS_SESSION_BUS_ADDRESS)
 # Xvfb picks a free display itself (-displayfd) and weston gets a socket name of its own in a
 # private XDG_RUNTIME_DIR, so runs in parallel never meet. Exits with the command's status.
+# Everything started here ends with the script, however the script ends.
 set -euo pipefail
-setup=${1%@*}
+setup=$1
+session_bus=false
+[[ $setup == dbus:* ]] && session_bus=true setup=${setup#dbus:}
 scale=1
 output=800x600
-[[ $1 == weston@* ]] && scale=${1#*@}
-[[ $1 == weston-x@* ]] && output=${1#*@}
+[[ $setup == weston@* ]] && scale=${setup#*@}
+[[ $setup == weston-x@* ]] && output=${setup#*@}
+setup=${setup%@*}
 shift
 work=$(mktemp -d)
+# Each process started here leads a process group of its own (setsid ... & started), which
+# ends whole with it: what it starts in turn need not be a child of ours, as the services a
+# session bus starts are not.
 pids=()
-# The server that started first ends first, so that an X client started after it ends on the
-# lost connection before it is told to: fluxbox, sent SIGTERM while it waits on the server, calls
-# Xlib from its signal handler and deadlocks there for good. weston's X11 backend outlives its
-# server, and ends on the signal.
+: >"$work/groups"
+started()
+{
+    pids+=($!)
+    echo $! >>"$work/groups"
+}
+
+# The command first, then the servers, the one that started first ending first, so that an X
+# client started after it ends on the lost connection before it is told to: fluxbox, sent
+# SIGTERM while it waits on the server, calls Xlib from its signal handler and deadlocks there
+# for good. weston's X11 backend outlives its server, and ends on the signal. Then whatever is
+# left in the groups.
 finish()
 {
     local status=$?
+    trap '' HUP INT TERM # once, and to its end
     for pid in "${pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
+        kill -- "-$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    # xfwm4's xfconfd, started by its own session bus and no child of ours, may still be writing
-    # its settings under the folder as that bus ends: what it leaves stays, and the status is
-    # the command's.
+    for pid in "${pids[@]}"; do
+        kill -KILL -- "-$pid" 2>/dev/null || true
+    done
     rm -rf "$work" 2>/dev/null || true
     exit "$status"
 }
 trap finish EXIT
+trap 'exit 129' HUP
+trap 'exit 130' INT
+trap 'exit 143' TERM
+# CTest ends a test that runs out of time with SIGKILL, which no trap sees, and kills its
+# children with it, not the processes they left to init. A watcher outside this script's
+# processes (its parent ends at once) waits for the script to end, and if the script could not
+# end its groups and remove its folder, does.
+(
+    (
+        tail --pid=$$ -s 0.2 -f /dev/null
+        [ -d "$work" ] || exit 0
+        while read -r group; do
+            kill -KILL -- "-$group" 2>/dev/null || true
+        done <"$work/groups"
+        rm -rf "$work"
+    ) &
+) </dev/null >/dev/null 2>&1
 
 start_xvfb()
 {
@@ -54,9 +89,9 @@ start_xvfb()
     # connecting then, so one client's end must not end the next one's start. The display's
     # number comes down the pipe once the server takes clients, or nothing if it fails.
     mkfifo "$work/display"
-    Xvfb -displayfd 3 -noreset -screen 0 "${1:-1280x1024}x24" -dpi 96 -nolisten tcp \
+    setsid Xvfb -displayfd 3 -noreset -screen 0 "${1:-1280x1024}x24" -dpi 96 -nolisten tcp \
         3>"$work/display" 2>"$work/xvfb.log" &
-    pids+=($!)
+    started
     local number=
     read -r -t 120 number <"$work/display" || true
     [ -n "$number" ] || { cat "$work/xvfb.log"; echo "Xvfb did not start"; exit 1; }
@@ -81,9 +116,9 @@ start_weston()
     export WAYLAND_DISPLAY=wayland-test
     # A black desktop without a panel: nothing but the program's window is drawn.
     printf '[shell]\nbackground-color=0xff000000\npanel-position=none\n' >"$work/weston.ini"
-    weston --socket="$WAYLAND_DISPLAY" --config="$work/weston.ini" --use-pixman \
+    setsid weston --socket="$WAYLAND_DISPLAY" --config="$work/weston.ini" --use-pixman \
         --log="$work/weston.log" "$@" &
-    pids+=($!)
+    started
     wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" \
         || { cat "$work/weston.log"; echo "weston did not start"; exit 1; }
     qt_on_wayland
@@ -110,10 +145,10 @@ start_sway()
         as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     fi
     printf 'output HEADLESS-1 resolution 1280x1024\n' >"$runtime/config"
-    env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
+    setsid env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
         WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${as[@]}" sway -c "$runtime/config" \
         >"$work/sway.log" 2>&1 &
-    pids+=($!)
+    started
     wait_for compgen -G "$runtime/sway-ipc.*.sock" >/dev/null \
         || { cat "$work/sway.log"; echo "sway did not start"; exit 1; }
     SWAYSOCK=$(compgen -G "$runtime/sway-ipc.*.sock")
@@ -144,8 +179,8 @@ start_window_manager()
     local name=$1 ready=$2
     shift 2
     mkdir -p "$work/home"
-    HOME="$work/home" "$@" >"$work/$name.log" 2>&1 &
-    pids+=($!)
+    HOME="$work/home" setsid "$@" >"$work/$name.log" 2>&1 &
+    started
     wait_for "$ready" || {
         cat "$work/xvfb.log" "$work/$name.log"
         echo "$name did not start on $DISPLAY"
@@ -153,6 +188,25 @@ start_window_manager()
     }
 }
 
+# A session bus of its own, one for the setup and the command, in the folder's home, where the
+# services it starts write their settings; its address in bus_address.
+bus_address=
+start_session_bus()
+{
+    [ -z "$bus_address" ] || return 0
+    mkdir -p "$work/home"
+    mkfifo "$work/bus"
+    HOME="$work/home" setsid dbus-daemon --session --nofork --print-address=3 3>"$work/bus" \
+        2>"$work/dbus.log" &
+    started
+    read -r -t 120 bus_address <"$work/bus" || true
+    [ -n "$bus_address" ] || { cat "$work/dbus.log"; echo "dbus-daemon did not start"; exit 1; }
+}
+
+if $session_bus; then
+    start_session_bus
+    export DBUS_SESSION_BUS_ADDRESS=$bus_address
+fi
 monitors=1
 if [[ $setup == duas-telas:* ]]; then
     monitors=2
@@ -177,8 +231,8 @@ xsettings)
     start_xvfb
     export VIGA_XSETTINGS="$work/xsettingsd.conf"
     echo "Xft/DPI $((96 * 1024))" >"$VIGA_XSETTINGS"
-    xsettingsd -c "$VIGA_XSETTINGS" >"$work/xsettingsd.log" 2>&1 &
-    pids+=($!)
+    setsid xsettingsd -c "$VIGA_XSETTINGS" >"$work/xsettingsd.log" 2>&1 &
+    started
     export VIGA_XSETTINGSD_PID=$!
     wait_for grep -q "Took ownership" "$work/xsettingsd.log" \
         || { cat "$work/xsettingsd.log"; echo "xsettingsd did not start"; exit 1; }
@@ -186,16 +240,11 @@ xsettings)
 openbox)
     start_window_manager openbox window_manager_runs openbox --sm-disable --config-file /dev/null
     ;;
-# xfwm4 reads its settings through xfconf, over a session bus of its own, which this script
-# ends: dbus-run-session, sent SIGTERM before xfwm4 had died of its lost display, left its bus,
-# and the xfconfd and at-spi-bus-launcher that the bus had started, running for good.
+# xfwm4 reads its settings through xfconf, over a session bus of its own, which starts xfconfd
+# and at-spi-bus-launcher; the command is told of no bus.
 xfwm4)
-    # In the window manager's home, where the services it starts write their settings.
-    mkdir -p "$work/home"
-    mapfile -t bus < <(HOME="$work/home" dbus-daemon --session --fork --print-address=1 \
-        --print-pid=1)
-    pids+=("${bus[1]}")
-    DBUS_SESSION_BUS_ADDRESS=${bus[0]} start_window_manager xfwm4 window_manager_runs \
+    start_session_bus
+    DBUS_SESSION_BUS_ADDRESS=$bus_address start_window_manager xfwm4 window_manager_runs \
         xfwm4 --compositor=off --sm-client-disable
     ;;
 metacity) start_window_manager metacity window_manager_runs metacity --replace --sm-disable ;;
@@ -212,10 +261,14 @@ weston-x)
     start_weston --backend=x11-backend.so --width="${output%x*}" --height="${output#*x}"
     ;;
 sway) start_sway ;;
-*) echo "usage: $0 xvfb|[duas-telas:]WINDOW_MANAGER|weston[@SCALE]|weston-x[@WxH]|sway COMMAND..." >&2; exit 2 ;;
+*) echo "usage: $0 [dbus:](xvfb|xsettings|[duas-telas:]WINDOW_MANAGER|weston[@SCALE]|weston-x[@WxH]|sway) COMMAND..." >&2; exit 2 ;;
 esac
 
+# In the background, so that a signal's trap runs at once; first among the groups to end.
+setsid "$@" &
+pids=($! "${pids[@]}")
+echo $! >>"$work/groups"
 status=0
-"$@" || status=$?
+wait $! || status=$?
 [ "$status" -eq 0 ] || [ ! -s "$work/sway.log" ] || { echo "sway's log:"; cat "$work/sway.log"; }
 exit $status

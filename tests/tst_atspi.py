@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader sees it, through a real AT-SPI bus.
 
-Run inside a private session bus (dbus-run-session), on an X display of its own (com_tela.sh
-xvfb). Starts the accessibility bus (at-spi-bus-launcher), then the program with Qt's AT-SPI
-bridge on, and reads the program's accessibility tree from outside, as Orca would. Exits with status 1 and a list of what failed, 0 when everything holds."""
+Run with a session bus and an X display of its own (com_tela.sh dbus:xvfb). Starts the
+accessibility bus (at-spi-bus-launcher), then the program with Qt's AT-SPI bridge on, and reads
+the program's accessibility tree from outside, as Orca would. Exits with status 1 and a list of
+what failed, 0 when everything holds."""
 
 import os
 import subprocess
