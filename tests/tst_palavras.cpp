@@ -22,7 +22,7 @@ using Edicao = std::pair<QString, QString>;
 // The cues' words in each language the program ships, and in one it does not.
 struct Palavras
 {
-    QString numero, vao, mantidos, copia, grande;
+    QString numero, vao, mantidos, copia, grande, seguem;
 };
 
 const QMap<QString, Palavras> palavras{
@@ -30,34 +30,42 @@ const QMap<QString, Palavras> palavras{
         {"Expected a number such as %1", "a + b is zero: the beam has no span",
             "Kept from earlier data: the data typed now give no result",
             "Ctrl+Shift+C copies the six results",
-            "Too large: the numbers here go from about %1 to %2"}},
+            "Too large: the numbers here go from about %1 to %2",
+            "The results follow the data typed now"}},
     {"pt_BR",
         {"Esperava-se um número como %1", "a + b é zero: a viga não tem vão",
             "Mantido de dados anteriores: os dados digitados agora não dão resultado",
             "Ctrl+Shift+C copia os seis resultados",
-            "Grande demais: os números aqui vão de cerca de %1 a %2"}},
+            "Grande demais: os números aqui vão de cerca de %1 a %2",
+            "Os resultados seguem os dados digitados agora"}},
     {"pt_PT",
         {"Esperava-se um número como %1", "a + b é zero: a viga não tem vão",
             "Mantido de dados anteriores: os dados agora introduzidos não dão resultado",
             "Ctrl+Shift+C copia os seis resultados",
-            "Demasiado grande: os números aqui vão de cerca de %1 a %2"}},
+            "Demasiado grande: os números aqui vão de cerca de %1 a %2",
+            "Os resultados seguem os dados agora introduzidos"}},
     // English words, and the key as Qt's own German translation names it.
     {"de_DE",
         {"Expected a number such as %1", "a + b is zero: the beam has no span",
             "Kept from earlier data: the data typed now give no result",
             "Strg+Umschalt+C copies the six results",
-            "Too large: the numbers here go from about %1 to %2"}},
+            "Too large: the numbers here go from about %1 to %2",
+            "The results follow the data typed now"}},
 };
 
 // What the window last told assistive technology. From Qt 6.8 it sends an announcement; before,
 // Qt has none, and the window says it in its description until the next result.
 QString ultimoAnuncio;
+// Every announcement, in order, from Qt 6.8.
+QStringList anuncios;
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 void GuardarAnuncio(QAccessibleEvent *evento)
 {
-    if (evento->type() == QAccessible::Announcement)
+    if (evento->type() == QAccessible::Announcement) {
         ultimoAnuncio = static_cast<QAccessibleAnnouncementEvent *>(evento)->message();
+        anuncios << ultimoAnuncio;
+    }
 }
 #endif
 
@@ -89,6 +97,7 @@ private slots:
     void avisos_data();
     void avisos();
     void porqueSemPonteiro();
+    void avisosAnunciados();
     void vaziaMantemAvisos();
     void avisoSegueOLocale();
     void copia_data();
@@ -116,6 +125,7 @@ void TstPalavras::initTestCase()
 void TstPalavras::abrir(const QString &idioma)
 {
     ultimoAnuncio.clear();
+    anuncios.clear();
     CarregarTraducoes(QLocale(idioma));
     janela = std::make_unique<frmPrincipal>();
     janela->setLocale(QLocale(idioma));
@@ -254,6 +264,29 @@ void TstPalavras::porqueSemPonteiro()
     m->setFocus();
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), porque);
+}
+
+// A screen reader is told each cue as it comes: the reason a box turned red, that the results
+// are kept from earlier data, and that they follow the data again; nothing while they stay so.
+void TstPalavras::avisosAnunciados()
+{
+    abrir("pt_BR");
+    Preencher(*janela, {"2", "3", "10", "5"});
+    const Palavras &p = palavras["pt_BR"];
+    const QStringList esperados{p.numero.arg("2,5"), p.mantidos, p.seguem};
+    QTest::keyClicks(caixa("txtM"), "x");
+    QTest::keyClicks(caixa("txtM"), "\b");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(anuncios, esperados);
+#else
+    QCOMPARE(Anunciado(*janela), esperados.back());
+#endif
+    // Results that went on following the data: nothing to tell.
+    QTest::keyClicks(caixa("txtM"), "0");
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(anuncios, esperados);
+#endif
+    QCOMPARE(janela->accessibleDescription(), QString());
 }
 
 // Emptying an input, on the way to typing another value, leaves the results as they were, grey

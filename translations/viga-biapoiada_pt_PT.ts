@@ -46,5 +46,9 @@
         <source>Too large: the numbers here go from about %1 to %2</source>
         <translation>Demasiado grande: os números aqui vão de cerca de %1 a %2</translation>
     </message>
+    <message>
+        <source>The results follow the data typed now</source>
+        <translation>Os resultados seguem os dados agora introduzidos</translation>
+    </message>
 </context>
 </TS>

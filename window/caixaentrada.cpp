@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "caixaentrada.h"
 
+#include "anuncio.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
@@ -80,6 +82,7 @@ void CaixaEntrada::MostrarAviso(const QString &porque)
     if (sinal->toolTip() == porque)
         return;
     sinal->setToolTip(porque);
+    Anunciar(window(), porque);
     if (hasFocus())
         DizerPorque();
 }

@@ -26,7 +26,8 @@ public:
     // Why the text cannot be used, or nothing. A reason shows, beside the red the window paints
     // the text in, as the style's warning sign at the box's end, whose tooltip says it; a
     // keyboard user, who has no pointer to hover it with, is shown it under the box when it
-    // comes while the box has the focus, and when the focus comes back to the box.
+    // comes while the box has the focus, and when the focus comes back to the box; a screen
+    // reader is told it when it comes.
     void MostrarAviso(const QString &porque);
 
 protected:

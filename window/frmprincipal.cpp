@@ -207,12 +207,16 @@ QString frmPrincipal::AvisoDeGrandeza() const
 }
 
 // The results show in grey while they belong to data the boxes no longer hold, and say so
-// once there are results to keep.
+// once there are results to keep; a screen reader is told when they turn grey and when they
+// follow the data again.
 void frmPrincipal::PintarSaidas(bool desatualizadas)
 {
     const QString porque = desatualizadas && escritos
         ? tr("Kept from earlier data: the data typed now give no result")
         : QString();
+    const bool eram = ui->txtRa->palette().color(QPalette::Text) == corDesatualizada;
+    if (escritos && desatualizadas != eram)
+        Anunciar(this, desatualizadas ? porque : tr("The results follow the data typed now"));
     for (CaixaResultado *saida :
         {ui->txtRa, ui->txtRb, ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb}) {
         PintarTexto(saida, desatualizadas ? corDesatualizada : corDosTextos);
