@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
 #include <QPoint>
 #include <QSize>
 
@@ -13,7 +14,7 @@ class QWidget;
 // form at the form's own size, centred on the window's background, and in every other state it
 // takes the form's size again. Qt sizes a Wayland window within its minimum and maximum before
 // the program hears of the new state, so the window has neither.
-class AreaDeTrabalhoWayland
+class AreaDeTrabalhoWayland : public QObject
 {
 public:
     // Before the window is first shown; the window's size then is the form's.
@@ -22,7 +23,13 @@ public:
     // On every change of the window's size or state.
     void Acomodar();
 
+protected:
+    bool eventFilter(QObject *objeto, QEvent *evento) override;
+
 private:
+    // The form's size again, unless the state gives the window one; whether it was asked for.
+    bool Devolver(Qt::WindowStates estado);
+
     QWidget *janela;
     const QSize tamanhoDoFormulario;
     // How far the form's controls now sit from their places in the form.
