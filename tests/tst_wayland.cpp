@@ -3,6 +3,7 @@
 // The window as a Wayland client: under weston's headless backend (com_tela.sh weston), on
 // Qt's wayland platform, typed into, computing and grabbed.
 
+#include "bufferprovisoriosemescala.h"
 #include "frmprincipal.h"
 #include "travamentonasaidawayland.h"
 
@@ -17,6 +18,7 @@ class TstWayland : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -32,6 +34,12 @@ private:
 
     std::unique_ptr<frmPrincipal> janela;
 };
+
+// Qt Test's own setting, made as qExec starts, before any window is shown.
+void TstWayland::initTestCase()
+{
+    SemBufferProvisorioSemEscala();
+}
 
 void TstWayland::init()
 {
