@@ -144,7 +144,8 @@ start_sway()
         chown nobody:nogroup "$runtime"
         as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
     fi
-    printf 'output HEADLESS-1 resolution 1280x1024\n' >"$runtime/config"
+    # The program is a Wayland client: no Xwayland, which sway would otherwise look for.
+    printf 'output HEADLESS-1 resolution 1280x1024\nxwayland disable\n' >"$runtime/config"
     setsid env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
         WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${as[@]}" sway -c "$runtime/config" \
         >"$work/sway.log" 2>&1 &
