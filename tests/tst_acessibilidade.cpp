@@ -48,6 +48,8 @@ private slots:
     void saidasRecusamMudancas();
     void somenteLeituraMudaDepois();
     void retangulosDosCaracteres();
+    void unidadesDoTexto_data();
+    void unidadesDoTexto();
 
 private:
     QAccessibleInterface *acesso(const QString &nome) const
@@ -177,6 +179,61 @@ void TstAcessibilidade::retangulosDosCaracteres()
             caixa->rect().contains(primeiro) && caixa->rect().contains(ultimo), qPrintable(nome));
         QCOMPARE(texto->offsetAtPoint(texto->characterRect(1).center()), 1);
     }
+}
+
+// Every unit a screen reader asks for, at every offset and past both ends, answers at once: each
+// unit above a character is the whole value, and a character is one, a surrogate pair whole.
+void TstAcessibilidade::unidadesDoTexto_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("texto");
+    QTest::newRow("input") << "txtM"
+                           << "-2.5e3";
+    QTest::newRow("input, digits beyond the first plane") << "txtP" << QString::fromUtf8("𝟐𝟓");
+    QTest::newRow("result") << "txtRa"
+                            << "";
+}
+
+void TstAcessibilidade::unidadesDoTexto()
+{
+    QFETCH(QString, nome);
+    QFETCH(QString, texto);
+    preencher({"2", "3", "10", "5"});
+    if (!texto.isEmpty())
+        acesso(nome)->editableTextInterface()->replaceText(
+            0, acesso(nome)->textInterface()->characterCount(), texto);
+    QAccessibleTextInterface *unidades = acesso(nome)->textInterface();
+    const QString valor = unidades->text(0, unidades->characterCount());
+    QVERIFY(!valor.isEmpty());
+    const int n = int(valor.size());
+    int inicio = 0;
+    int fim = 0;
+    for (const auto tipo : {QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+             QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary}) {
+        for (int posicao = -1; posicao <= n; ++posicao) {
+            QCOMPARE(unidades->textAtOffset(posicao, tipo, &inicio, &fim), valor);
+            QCOMPARE(std::pair(inicio, fim), std::pair(0, n));
+            QCOMPARE(unidades->textBeforeOffset(posicao, tipo, &inicio, &fim), QString());
+            QCOMPARE(unidades->textAfterOffset(posicao, tipo, &inicio, &fim), QString());
+        }
+        QCOMPARE(unidades->textAtOffset(n + 1, tipo, &inicio, &fim), QString());
+    }
+    // Characters: read in turn from the start, and back from the end, they give the value.
+    QString adiante;
+    for (int posicao = 0; posicao < n; posicao = fim) {
+        adiante += unidades->textAtOffset(posicao, QAccessible::CharBoundary, &inicio, &fim);
+        QCOMPARE(inicio, posicao);
+    }
+    QCOMPARE(adiante, valor);
+    QString atras;
+    for (int posicao = n; posicao > 0; posicao = inicio)
+        atras.prepend(
+            unidades->textBeforeOffset(posicao, QAccessible::CharBoundary, &inicio, &fim));
+    QCOMPARE(atras, valor);
+    QCOMPARE(unidades->textAtOffset(n, QAccessible::CharBoundary, &inicio, &fim), QString());
+    QCOMPARE(std::pair(inicio, fim), std::pair(-1, -1));
+    QCOMPARE(unidades->textAfterOffset(0, QAccessible::CharBoundary, &inicio, &fim),
+        valor.mid(valor[0].isHighSurrogate() ? 2 : 1, valor[0].isHighSurrogate() ? 2 : 1));
 }
 
 QTEST_MAIN(TstAcessibilidade)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "somenteleituraacessivel.h"
 
+#include "unidadesdotexto.h"
+
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -39,6 +41,12 @@ public:
     void setSelection(int indice, int inicio, int fim) override;
     void scrollToSubstring(int inicio, int fim) override;
     QString attributes(int posicao, int *inicio, int *fim) const override;
+    QString textAtOffset(
+        int posicao, QAccessible::TextBoundaryType tipo, int *inicio, int *fim) const override;
+    QString textBeforeOffset(
+        int posicao, QAccessible::TextBoundaryType tipo, int *inicio, int *fim) const override;
+    QString textAfterOffset(
+        int posicao, QAccessible::TextBoundaryType tipo, int *inicio, int *fim) const override;
 
     void deleteText(int inicio, int fim) override;
     void insertText(int posicao, const QString &texto) override;
@@ -190,6 +198,24 @@ QString CaixaAcessivel::attributes(int posicao, int *inicio, int *fim) const
 {
     *inicio = *fim = posicao;
     return {};
+}
+
+QString CaixaAcessivel::textAtOffset(
+    int posicao, QAccessible::TextBoundaryType tipo, int *inicio, int *fim) const
+{
+    return TextoNaFronteira(caixa()->text(), posicao, tipo, inicio, fim);
+}
+
+QString CaixaAcessivel::textBeforeOffset(
+    int posicao, QAccessible::TextBoundaryType tipo, int *inicio, int *fim) const
+{
+    return TextoAntesDaFronteira(caixa()->text(), posicao, tipo, inicio, fim);
+}
+
+QString CaixaAcessivel::textAfterOffset(
+    int posicao, QAccessible::TextBoundaryType tipo, int *inicio, int *fim) const
+{
+    return TextoDepoisDaFronteira(caixa()->text(), posicao, tipo, inicio, fim);
 }
 
 // An assistive tool's offsets are clamped to the text: QString::insert past the end would pad
