@@ -236,8 +236,8 @@ void TstAparencia::avisoAlemDaCor() const
     const QImage quadro = Imagem(*comAviso);
     const auto *b = comAviso->findChild<QLineEdit *>("txtb");
     const QList<QWidget *> botoes = b->findChildren<QWidget *>();
-    const auto sinal = std::find_if(botoes.begin(), botoes.end(),
-        [](const QWidget *w) { return w->isVisible() && w->inherits("QToolButton"); });
+    const auto sinal = std::ranges::find_if(
+        botoes, [](const QWidget *w) { return w->isVisible() && w->inherits("QToolButton"); });
     QVERIFY2(sinal != botoes.end(), "no sign in the box");
     const QRect caixa = EmPixels(comAviso.get(), b, escala).adjusted(4, 4, -4, -4);
     const QRect lugarDoSinal = EmPixels(comAviso.get(), *sinal, escala).intersected(caixa);
