@@ -8,11 +8,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -44,13 +47,19 @@ const QMap<QString, Palavras> palavras{
             "Ctrl+Shift+C copia os seis resultados",
             "Demasiado grande: os números aqui vão de cerca de %1 a %2",
             "Os resultados seguem os dados agora introduzidos"}},
-    // English words, and the key as Qt's own German translation names it.
+    // With the key as Qt's own German translation names it.
     {"de_DE",
-        {"Expected a number such as %1", "a + b is zero: the beam has no span",
-            "Kept from earlier data: the data typed now give no result",
-            "Strg+Umschalt+C copies the six results",
-            "Too large: the numbers here go from about %1 to %2",
-            "The results follow the data typed now"}},
+        {"Erwartet wurde eine Zahl wie %1", "a + b ist null: Der Träger hat keine Spannweite",
+            "Aus früheren Daten beibehalten: Die jetzt eingegebenen Daten ergeben kein Ergebnis",
+            "Strg+Umschalt+C kopiert die sechs Ergebnisse",
+            "Zu groß: Die Zahlen reichen hier von etwa %1 bis %2",
+            "Die Ergebnisse folgen den jetzt eingegebenen Daten"}},
+    // Qt's Arabic keeps the key's Latin name, a left-to-right run inside the sentence.
+    {"ar_EG",
+        {"المتوقع عدد مثل %1", "المجموع a + b يساوي صفرًا: لا مسافة بين المسندين",
+            "نتيجة محفوظة من بيانات سابقة: البيانات المكتوبة الآن لا تعطي نتيجة",
+            "ينسخ Ctrl+Shift+C النتائج الست", "العدد كبير جدًا: الأعداد هنا من %1 إلى %2 تقريبًا",
+            "النتائج تتبع البيانات المكتوبة الآن"}},
 };
 
 // What the window last told assistive technology. From Qt 6.8 it sends an announcement; before,
@@ -106,6 +115,8 @@ private slots:
     void copiaSemResultados();
     void textosFixos_data();
     void textosFixos();
+    void umIdiomaSo_data();
+    void umIdiomaSo();
 
 private:
     void abrir(const QString &idioma);
@@ -189,12 +200,12 @@ void TstPalavras::avisos_data()
     QTest::newRow("pt_BR: a point")
         << "pt_BR" << QStringList{"2", "3", "10", "2"} << Edicao{"txtM", ".5"} << "txtM"
         << palavras["pt_BR"].numero.arg("2,5") << Edicao{"txtM", "\b\b"};
-    // A language without translations of its own keeps the English, with its own digits.
-    QTest::newRow("de_DE: English, German comma")
+    // The example in the sentence of the language, with the locale's own digits.
+    QTest::newRow("de_DE: German, German comma")
         << "de_DE" << certos << letra << "txtM" << palavras["de_DE"].numero.arg("2,5") << apagar;
-    QTest::newRow("ar_EG: English, Arabic digits")
+    QTest::newRow("ar_EG: Arabic, Arabic digits")
         << "ar_EG" << certos << letra << "txtM"
-        << palavras["C"].numero.arg(QString::fromUtf8("\u0662\u066b\u0665")) << apagar;
+        << palavras["ar_EG"].numero.arg(QString::fromUtf8("\u0662\u066b\u0665")) << apagar;
     // The exponent's mark is the locale's: "\u0627\u0633" in Qt 6.4's data, "\u0623\u0633" in
     // 6.8's.
     const QString expoente
@@ -202,7 +213,7 @@ void TstPalavras::avisos_data()
     const QString arabe = QString::fromUtf8("\u0663\u066b\u0664") + expoente;
     QTest::newRow("ar_EG: too large, in Arabic digits")
         << "ar_EG" << certos << Edicao{"txtM", "e39"} << "txtM"
-        << palavras["C"].grande.arg(QString::fromUtf8("\u061c-") + arabe, arabe)
+        << palavras["ar_EG"].grande.arg(QString::fromUtf8("\u061c-") + arabe, arabe)
         << Edicao{"txtM", "\b\b\b"};
     // Kept results and a red input both clear with one good edit.
     QTest::newRow("C: a failed read before any result")
@@ -399,7 +410,7 @@ void TstPalavras::textosFixos_data()
     QTest::newRow("pt_PT") << "pt_PT"
                            << "Figura da viga";
     QTest::newRow("de_DE") << "de_DE"
-                           << "Beam figure";
+                           << "Abbildung des Trägers";
 }
 
 void TstPalavras::textosFixos()
@@ -416,6 +427,115 @@ void TstPalavras::textosFixos()
         rotulos << Filho<QLabel>(*janela, QString("lbl%1").arg(i))->text();
     QCOMPARE(rotulos.join(' '), "a= P= b= M= A= B= Ma= Mb= Va= Vb=");
     QCOMPARE(Filho(*janela, "Picture1")->accessibleName(), figura);
+}
+
+// The window speaks one language: for each language Qt's translations ship in, under its usual
+// locales, the program's words come from its own catalogue (the figure's name, which tells
+// zh_CN's from zh_TW's) and a cue is not the English of the source, while Qt's own words in
+// the same window (the boxes' context menu) are translated too.
+void TstPalavras::umIdiomaSo_data()
+{
+    QTest::addColumn<QString>("idioma");
+    QTest::addColumn<QString>("figura");
+
+    QTest::newRow("ar_EG") << "ar_EG"
+                           << "شكل العارضة";
+    QTest::newRow("ar_SA") << "ar_SA"
+                           << "شكل العارضة";
+    QTest::newRow("bg_BG") << "bg_BG"
+                           << "Фигура на гредата";
+    QTest::newRow("ca_ES") << "ca_ES"
+                           << "Figura de la biga";
+    QTest::newRow("cs_CZ") << "cs_CZ"
+                           << "Obrázek nosníku";
+    QTest::newRow("da_DK") << "da_DK"
+                           << "Figur af bjælken";
+    QTest::newRow("de_DE") << "de_DE"
+                           << "Abbildung des Trägers";
+    QTest::newRow("de_AT") << "de_AT"
+                           << "Abbildung des Trägers";
+    QTest::newRow("de_CH") << "de_CH"
+                           << "Abbildung des Trägers";
+    QTest::newRow("es_ES") << "es_ES"
+                           << "Figura de la viga";
+    QTest::newRow("es_MX") << "es_MX"
+                           << "Figura de la viga";
+    QTest::newRow("fa_IR") << "fa_IR"
+                           << "شکل تیر";
+    QTest::newRow("fi_FI") << "fi_FI"
+                           << "Palkin kuva";
+    QTest::newRow("fr_FR") << "fr_FR"
+                           << "Figure de la poutre";
+    QTest::newRow("fr_CA") << "fr_CA"
+                           << "Figure de la poutre";
+    QTest::newRow("gd_GB") << "gd_GB"
+                           << "Dealbh na saile";
+    QTest::newRow("he_IL") << "he_IL"
+                           << "איור הקורה";
+    QTest::newRow("hr_HR") << "hr_HR"
+                           << "Slika grede";
+    QTest::newRow("hu_HU") << "hu_HU"
+                           << "A tartó ábrája";
+    QTest::newRow("it_IT") << "it_IT"
+                           << "Figura della trave";
+    QTest::newRow("ja_JP") << "ja_JP"
+                           << "梁の図";
+    // Qt 6.4.2 (Debian 12) ships no Georgian catalogue of its own; 6.8.2 does.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QTest::newRow("ka_GE") << "ka_GE"
+                           << "კოჭის სურათი";
+#endif
+    QTest::newRow("ko_KR") << "ko_KR"
+                           << "보 그림";
+    QTest::newRow("lv_LV") << "lv_LV"
+                           << "Sijas attēls";
+    QTest::newRow("nl_NL") << "nl_NL"
+                           << "Afbeelding van de ligger";
+    QTest::newRow("nl_BE") << "nl_BE"
+                           << "Afbeelding van de ligger";
+    QTest::newRow("nn_NO") << "nn_NO"
+                           << "Figur av bjelken";
+    QTest::newRow("pl_PL") << "pl_PL"
+                           << "Rysunek belki";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "Figura da viga";
+    QTest::newRow("pt_PT") << "pt_PT"
+                           << "Figura da viga";
+    QTest::newRow("ru_RU") << "ru_RU"
+                           << "Рисунок балки";
+    QTest::newRow("sk_SK") << "sk_SK"
+                           << "Obrázok nosníka";
+    QTest::newRow("tr_TR") << "tr_TR"
+                           << "Kiriş şekli";
+    QTest::newRow("uk_UA") << "uk_UA"
+                           << "Рисунок балки";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "梁的示意图";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "梁的示意圖";
+}
+
+void TstPalavras::umIdiomaSo()
+{
+    QFETCH(QString, idioma);
+    QFETCH(QString, figura);
+
+    abrir(idioma);
+    QCOMPARE(Filho(*janela, "Picture1")->accessibleName(), figura);
+    Preencher(*janela, {"2", "3", "10", "x"});
+    const QString aviso = caixa("txtM")->accessibleDescription();
+    QVERIFY(!aviso.isEmpty());
+    QVERIFY2(!aviso.startsWith("Expected"), qPrintable(aviso));
+
+    // The menu's "Select All", found by its key as Qt names it, ends the action's text.
+    const std::unique_ptr<QMenu> menu(caixa("txta")->createStandardContextMenu());
+    const QString tecla
+        = '\t' + QKeySequence(QKeySequence::SelectAll).toString(QKeySequence::NativeText);
+    const QList<QAction *> acoes = menu->actions();
+    const auto todos = std::ranges::find_if(
+        acoes, [&](const QAction *acao) { return acao->text().endsWith(tecla); });
+    QVERIFY(todos != acoes.end());
+    QVERIFY2(!(*todos)->text().contains("Select"), qPrintable((*todos)->text()));
 }
 
 QTEST_MAIN(TstPalavras)
