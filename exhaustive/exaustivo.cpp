@@ -109,7 +109,7 @@ struct Contagem
 
     void Anotar(const std::string &exemplo)
     {
-        const std::lock_guard trava(exemplosMutex);
+        const std::scoped_lock trava(exemplosMutex);
         if (exemplos.size() < 20)
             exemplos.push_back(exemplo);
     }
