@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -74,6 +75,7 @@ private slots:
     void edicao();
     void ordemDeEscrita();
     void colarSubstituiTudo();
+    void refazerDeixaOCursorNoTexto_data();
     void refazerDeixaOCursorNoTexto();
     void falhaMantemSaidas_data();
     void falhaMantemSaidas();
@@ -255,23 +257,71 @@ void TstFrmPrincipal::colarSubstituiTudo()
     QCOMPARE(textoDasSaidas(), "11.00 9.00 22.00 27.00 11.00 -9.00");
 }
 
-// A redo in Qt 6.4 could leave the cursor past the end, and the next digit came after a blank.
+// A redo in Qt could leave the cursor past the end, where the next digit came after a blank,
+// or a selection from -1, whose next edit lost the text typed or pasted. From "2", "3", "10"
+// and "0", the keys end in a redo, and the box then takes the next ones as a user expects.
+void TstFrmPrincipal::refazerDeixaOCursorNoTexto_data()
+{
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QList<QKeySequence>>("teclas");
+    QTest::addColumn<QString>("refeito");
+    QTest::addColumn<QList<QKeySequence>>("depois");
+    QTest::addColumn<QString>("final");
+
+    const QKeySequence desfazer(QKeySequence::Undo);
+    const QKeySequence refazer(QKeySequence::Redo);
+    const QKeySequence colar(QKeySequence::Paste);
+    const QKeySequence marcarUm(Qt::ShiftModifier | Qt::Key_Left);
+    QTest::newRow("cursor past the end")
+        << "txtM"
+        << "+7 "
+        << QList<QKeySequence>{QKeySequence::SelectAll, colar, Qt::Key_5, desfazer, Qt::Key_Left,
+               desfazer, refazer}
+        << "+7 " << QList<QKeySequence>{Qt::Key_3} << "+7 3";
+    QTest::newRow("selection from -1, then a paste")
+        << "txtP"
+        << "25" << QList<QKeySequence>{marcarUm, Qt::Key_4, desfazer, refazer} << "14"
+        << QList<QKeySequence>{colar} << "1425";
+    QTest::newRow("selection from -1, then a digit")
+        << "txtP"
+        << "" << QList<QKeySequence>{marcarUm, Qt::Key_Delete, desfazer, refazer} << "1"
+        << QList<QKeySequence>{Qt::Key_3} << "13";
+    QTest::newRow("selection from -1, then a backspace and a paste")
+        << "txtM"
+        << "25" << QList<QKeySequence>{marcarUm, Qt::Key_4, desfazer, refazer} << "4"
+        << QList<QKeySequence>{Qt::Key_Backspace, colar} << "25";
+    QTest::newRow("selection from -1 in an emptied box")
+        << "txtM"
+        << "" << QList<QKeySequence>{marcarUm, Qt::Key_Delete, desfazer, refazer} << ""
+        << QList<QKeySequence>{Qt::Key_3, Qt::Key_4} << "34";
+}
+
 void TstFrmPrincipal::refazerDeixaOCursorNoTexto()
 {
+    QFETCH(QString, nome);
+    QFETCH(QString, area);
+    QFETCH(QList<QKeySequence>, teclas);
+    QFETCH(QString, refeito);
+    QFETCH(QList<QKeySequence>, depois);
+    QFETCH(QString, final);
+
     preencher({"2", "3", "10", "0"});
-    QLineEdit *m = caixa("txtM");
-    colar("txtM", "+7 ");
-    QTest::keyClick(m, Qt::Key_5);
-    QTest::keySequence(m, QKeySequence::Undo);
-    QTest::keyClick(m, Qt::Key_Left);
-    QTest::keySequence(m, QKeySequence::Undo);
-    QCOMPARE(m->text(), "0");
-    QTest::keySequence(m, QKeySequence::Redo);
-    QCOMPARE(m->text(), "+7 ");
+    QLineEdit *c = caixa(nome);
+    QApplication::clipboard()->setText(area);
+    for (const QKeySequence &t : std::as_const(teclas))
+        QTest::keySequence(c, t);
+    QCOMPARE(c->text(), refeito);
+    const QString estado = QString("cursor %1, selection %2 to %3")
+                               .arg(c->cursorPosition())
+                               .arg(c->selectionStart())
+                               .arg(c->selectionEnd());
     QVERIFY2(
-        m->cursorPosition() <= m->text().size(), qPrintable(QString::number(m->cursorPosition())));
-    QTest::keyClick(m, Qt::Key_3);
-    QCOMPARE(m->text(), "+7 3");
+        c->cursorPosition() >= 0 && c->cursorPosition() <= c->text().size(), qPrintable(estado));
+    QVERIFY2(!c->hasSelectedText() || c->selectionStart() >= 0, qPrintable(estado));
+    for (const QKeySequence &t : std::as_const(depois))
+        QTest::keySequence(c, t);
+    QCOMPARE(c->text(), final);
 }
 
 // From valid data, one box is cleared and the text typed; the outputs must stay as they were

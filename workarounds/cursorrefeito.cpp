@@ -11,6 +11,12 @@ void ManterCursorNoTexto(QLineEdit *caixa)
         if (agora > caixa->text().size())
             caixa->setCursorPosition(int(caixa->text().size()));
     });
+    // A redo emits textChanged even when the text is the same; the stale selection shows only
+    // once the box has text, which only a text change gives it.
+    QObject::connect(caixa, &QLineEdit::textChanged, caixa, [caixa] {
+        if (caixa->hasSelectedText() && caixa->selectionStart() < 0)
+            caixa->deselect();
+    });
 #else
     Q_UNUSED(caixa);
 #endif

@@ -4,10 +4,12 @@
 
 class QLineEdit;
 
-// Qt's line edit can leave its cursor past the end of the text after a redo (select all,
-// paste "+7 ", type 5, undo, Left, undo, redo: the cursor at 4 of 3); the next character typed
-// or pasted there is then preceded by a blank that nobody typed. Keeps the box's cursor within
-// its text.
+// Qt's line edit can leave its cursor, or its selection, outside its text after a redo.
+// A cursor past the end (select all, paste "+7 ", type 5, undo, Left, undo, redo: at 4 of 3)
+// puts a blank nobody typed before the next character. A selection from -1 (in "10",
+// Shift+Left, type 4, undo, redo) selects the first character, and the next edit deletes the
+// wrong text or leaves the cursor at -1, where the next paste or character is lost. Keeps the
+// box's cursor and selection within its text.
 // Seen on Qt 6.4.2, 6.8.2 and 6.11.2, all checked, by tst_frmprincipal's
 // refazerDeixaOCursorNoTexto with this compiled out; the fence keeps it on up to 6.11.
 void ManterCursorNoTexto(QLineEdit *caixa);
