@@ -3,7 +3,8 @@
 // A random user at the keyboard of the real window: typing, moving the cursor, deleting,
 // pasting (now and then a megabyte, which the box refuses), undo and redo, in any of the four
 // inputs. After every edit the six outputs and the colours must be what the rules give for
-// the four texts, and a paste past the length limit must have left its box as it was.
+// the four texts, each box's cursor and selection must lie in its text, and a paste past the
+// length limit must have left its box as it was.
 
 #include "caixaentrada.h"
 #include "frmprincipal.h"
@@ -136,6 +137,15 @@ public:
     {
         if (!erroDeColagem.isEmpty())
             return std::exchange(erroDeColagem, {});
+        for (QLineEdit *caixa : entrada) {
+            const qsizetype tamanho = caixa->text().size();
+            if (caixa->cursorPosition() < 0 || caixa->cursorPosition() > tamanho
+                || (caixa->hasSelectedText() && caixa->selectionStart() < 0))
+                return QString("%1 holding %2 has its cursor at %3, its selection from %4")
+                    .arg(caixa->objectName(), Resumir(caixa->text()))
+                    .arg(caixa->cursorPosition())
+                    .arg(caixa->selectionStart());
+        }
         const QLocale locale = entrada[0]->locale();
         std::array<std::optional<float>, 4> lido;
         bool todas = true;
