@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <cmath>
 #include <csignal>
 #include <memory>
 
@@ -30,6 +31,21 @@ private:
     void Servir(int dpi);
     QImage Imagem(QWidget *janela);
 };
+
+// How far the centre of the window, with its frame if a window manager adds one, is from that
+// of its monitor's free area, in the screen's pixels: Qt keeps the screen's top-left corner where
+// it is and scales from there.
+QPointF Afastamento(const QWidget *janela)
+{
+    const QScreen *tela = janela->screen();
+    const qreal escala = tela->devicePixelRatio();
+    const QPointF origem = tela->geometry().topLeft();
+    const auto emPixels = [&](const QRectF &r) {
+        return QRectF(origem + (r.topLeft() - origem) * escala, r.size() * escala);
+    };
+    return emPixels(janela->frameGeometry()).center()
+        - emPixels(tela->availableGeometry()).center();
+}
 
 // Xft/DPI is in 1024ths of a dot per inch.
 void TstEscala::Servir(int dpi)
@@ -86,6 +102,17 @@ void TstEscala::mudancaAoVivo()
     QVERIFY(QTest::qWaitForWindowActive(&janela));
     QTRY_COMPARE(Imagem(&janela).size(), esperada.size());
     QTRY_VERIFY2(Imagem(&janela) == esperada, "the window differs from one opened at the new DPI");
+    // Still centred on its monitor, as one opened there is.
+    const auto centrada = [&] {
+        const QPointF d = Afastamento(&janela);
+        return std::abs(d.x()) <= 2 && std::abs(d.y()) <= 2;
+    };
+    const auto onde = [&] {
+        const QPointF d = Afastamento(&janela);
+        return QString("the window is off centre by %1, %2").arg(d.x()).arg(d.y());
+    };
+    QTRY_VERIFY2(centrada(), qPrintable(onde()));
+    qInfo("%s", qPrintable(onde()));
 }
 
 QTEST_MAIN(TstEscala)

@@ -40,7 +40,11 @@ AreaDeTrabalho::AreaDeTrabalho(QWidget *janela) : janela(janela)
     if (!x11 && QGuiApplication::platformName() == QLatin1String("wayland"))
         wayland = std::make_unique<AreaDeTrabalhoWayland>(janela);
     janela->winId();
-    AcompanharDpiAoVivo(janela);
+    // Given its size at a new DPI, the window grows from its top-left corner.
+    AcompanharDpiAoVivo(janela, [this] {
+        if (tela)
+            Centrar(x11 ? x11->Quadro() : QMargins());
+    });
 }
 
 AreaDeTrabalho::~AreaDeTrabalho() = default;

@@ -8,13 +8,15 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 #if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
 namespace {
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
 // Qt 6.4: the screen's logical DPI changes, and neither the native window nor its backing store
 // is resized; only what changed is repainted, at the new scale over the old pixels.
-void Reajustar(QWidget *janela)
+void Reajustar(QWidget *janela, const std::function<void()> &aoReajustar)
 {
     janela->windowHandle()->resize(janela->size());
     janela->backingStore()->resize(janela->size());
@@ -22,13 +24,15 @@ void Reajustar(QWidget *janela)
     janela->update();
     for (QWidget *filho : janela->findChildren<QWidget *>())
         filho->update();
+    // The screen takes its new geometry after it tells of its new DPI.
+    QMetaObject::invokeMethod(janela, aoReajustar, Qt::QueuedConnection);
 }
 
-void Seguir(QWidget *janela, QScreen *tela)
+void Seguir(QWidget *janela, QScreen *tela, const std::function<void()> &aoReajustar)
 {
-    QObject::connect(tela, &QScreen::logicalDotsPerInchChanged, janela, [janela, tela] {
+    QObject::connect(tela, &QScreen::logicalDotsPerInchChanged, janela, [=] {
         if (janela->screen() == tela)
-            Reajustar(janela);
+            Reajustar(janela, aoReajustar);
     });
 }
 #else
@@ -38,33 +42,39 @@ void Seguir(QWidget *janela, QScreen *tela)
 class Seguidor : public QObject
 {
 public:
-    explicit Seguidor(QWidget *janela) : QObject(janela->windowHandle()), janela(janela) { }
+    Seguidor(QWidget *janela, std::function<void()> aoReajustar)
+        : QObject(janela->windowHandle()), janela(janela), aoReajustar(std::move(aoReajustar))
+    { }
 
     bool eventFilter(QObject *, QEvent *evento) override
     {
         if (evento->type() == QEvent::DevicePixelRatioChange
-            && janela->windowHandle()->size() != janela->size())
+            && janela->windowHandle()->size() != janela->size()) {
             janela->windowHandle()->resize(janela->size());
+            aoReajustar();
+        }
         return false;
     }
 
 private:
     QWidget *janela;
+    std::function<void()> aoReajustar;
 };
 #endif
 
 } // namespace
 #endif
 
-void AcompanharDpiAoVivo(QWidget *janela)
+void AcompanharDpiAoVivo(QWidget *janela, const std::function<void()> &aoReajustar)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
-    Seguir(janela, janela->windowHandle()->screen());
+    Seguir(janela, janela->windowHandle()->screen(), aoReajustar);
     QObject::connect(janela->windowHandle(), &QWindow::screenChanged, janela,
-        [janela](QScreen *tela) { Seguir(janela, tela); });
+        [janela, aoReajustar](QScreen *tela) { Seguir(janela, tela, aoReajustar); });
 #elif QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
-    janela->windowHandle()->installEventFilter(new Seguidor(janela));
+    janela->windowHandle()->installEventFilter(new Seguidor(janela, aoReajustar));
 #else
     Q_UNUSED(janela)
+    Q_UNUSED(aoReajustar)
 #endif
 }
