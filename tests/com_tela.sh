@@ -6,6 +6,7 @@
 #   com_tela.sh openbox COMMAND...  the same with openbox managing its windows; likewise
 #                                   xfwm4, metacity, mutter (X11), kwin (kwin_x11), fluxbox
 #                                   and icewm, each with its default settings
+#   com_tela.sh WINDOW_MANAGER@WIDTHxHEIGHT COMMAND... the same on a screen of that size
 #   com_tela.sh xsettings COMMAND... a fresh Xvfb with xsettingsd serving Xft/DPI 96 from the
 #                                   file VIGA_XSETTINGS; write it and send VIGA_XSETTINGSD_PID
 #                                   a SIGHUP to change what it serves
@@ -31,6 +32,9 @@ scale=1
 output=800x600
 [[ $setup == weston@* ]] && scale=${setup#*@}
 [[ $setup == weston-x@* ]] && output=${setup#*@}
+screen=
+[[ $setup =~ ^(openbox|xfwm4|metacity|mutter|kwin|fluxbox|icewm)@([0-9]+x[0-9]+)$ ]] \
+    && screen=${BASH_REMATCH[2]}
 setup=${setup%@*}
 shift
 work=$(mktemp -d)
@@ -222,7 +226,7 @@ openbox | xfwm4 | metacity | mutter | kwin | fluxbox | icewm)
         xrandr --setmonitor LEFT 1280/339x1024/271+0+0 none
         xrandr --setmonitor '*RIGHT' 1024/271x1024/271+1280+0 screen >/dev/null
     else
-        start_xvfb
+        start_xvfb "$screen"
     fi
     ;;
 esac
@@ -262,7 +266,7 @@ weston-x)
     start_weston --backend=x11-backend.so --width="${output%x*}" --height="${output#*x}"
     ;;
 sway) start_sway ;;
-*) echo "usage: $0 [dbus:](xvfb|xsettings|[duas-telas:]WINDOW_MANAGER|weston[@SCALE]|weston-x[@WxH]|sway) COMMAND..." >&2; exit 2 ;;
+*) echo "usage: $0 [dbus:](xvfb|xsettings|[duas-telas:]WINDOW_MANAGER[@WxH]|weston[@SCALE]|weston-x[@WxH]|sway) COMMAND..." >&2; exit 2 ;;
 esac
 
 # In the background, so that a signal's trap runs at once; first among the groups to end.

@@ -111,6 +111,16 @@ QPointF Afastamento(const QRectF &quadro, const QRectF &area)
     return {std::abs(d.x()), std::abs(d.y())};
 }
 
+// How far a frame is from its place on an area, along each axis: centred, or at the area's
+// top-left corner if it is larger, where centred it would hide its title bar.
+QPointF ForaDoLugar(const QRectF &quadro, const QRectF &area)
+{
+    if (quadro.width() <= area.width() && quadro.height() <= area.height())
+        return Afastamento(quadro, area);
+    const QPointF d = quadro.topLeft() - area.topLeft();
+    return {std::abs(d.x()), std::abs(d.y())};
+}
+
 // How far off centre whole pixels leave a window's frame centred in logical pixels, along each
 // axis: half a logical pixel, and half of what the frame's sides, told in the screen's pixels,
 // change as they are rounded to logical ones.
@@ -239,20 +249,19 @@ void TstGerenciador::Abrir()
     const QScreen *tela = QGuiApplication::screenAt(QCursor::pos());
     QVERIFY(tela);
     const QRectF area = EmPixels(tela, tela->availableGeometry());
+    const auto afastamento = [&] { return ForaDoLugar(Quadro(id()), area); };
     const auto centrada = [&] {
-        const QPointF afastamento = Afastamento(Quadro(id()), area);
         const QPointF folga = Folga(tela, id());
-        return Visivel(id()) && !Quadro(id()).isNull() && afastamento.x() <= folga.x()
-            && afastamento.y() <= folga.y();
+        return Visivel(id()) && !Quadro(id()).isNull() && afastamento().x() <= folga.x()
+            && afastamento().y() <= folga.y();
     };
     // Asked again at each try, as the frame moves.
     const auto onde = [&] {
-        const QPointF afastamento = Afastamento(Quadro(id()), area);
         const QPointF folga = Folga(tela, id());
-        return QString("on %1, %2frame %3 off centre by %4, %5 (whole pixels allow %6, %7)")
+        return QString("on %1, %2frame %3 off its place by %4, %5 (whole pixels allow %6, %7)")
             .arg(tela->name(), Visivel(id()) ? "" : "not shown, ", Texto(Quadro(id())))
-            .arg(afastamento.x())
-            .arg(afastamento.y())
+            .arg(afastamento().x())
+            .arg(afastamento().y())
             .arg(folga.x())
             .arg(folga.y());
     };
@@ -384,10 +393,17 @@ void TstGerenciador::pedidosRecusados()
     QTRY_VERIFY(!Contem(Valores(id(), "_NET_WM_STATE"), "_NET_WM_STATE_FULLSCREEN"));
     QTRY_VERIFY(!Contem(Valores(id(), "_NET_WM_STATE"), "_NET_WM_STATE_MAXIMIZED_VERT"));
     QTRY_COMPARE(janela->size(), QSize(409, 233));
-    if (lugarDoGerenciador)
+    if (lugarDoGerenciador) {
         qInfo("left the state at %s", qPrintable(Texto(AreaDoCliente(id()))));
-    else
-        QCOMPARE(AreaDoCliente(id()), antes);
+        return;
+    }
+    QCOMPARE(AreaDoCliente(id()), antes);
+    // And its frame still in its place on its monitor.
+    const QScreen *tela = janela->screen();
+    const QPointF afastamento
+        = ForaDoLugar(Quadro(id()), EmPixels(tela, tela->availableGeometry()));
+    qInfo("frame off its place by %g, %g", afastamento.x(), afastamento.y());
+    QVERIFY2(afastamento.x() <= 2 && afastamento.y() <= 2, "the frame is off its place");
 }
 
 // Under a window manager that lets other programs resize any window, the window takes its own

@@ -64,11 +64,15 @@ void AreaDeTrabalho::AoMostrar()
 }
 
 // The client area's place, with the frame round it centred; Qt asks the window manager to keep
-// the client there (static gravity). Without a window manager the two are one.
+// the client there (static gravity). Without a window manager the two are one. A frame larger
+// than the free area goes to its top-left corner, where the title bar and its buttons are seen.
 void AreaDeTrabalho::Centrar(QMargins quadro)
 {
-    const QRect comQuadro = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-        janela->size().grownBy(quadro), tela->availableGeometry());
+    const QRect area = tela->availableGeometry();
+    QRect comQuadro = QStyle::alignedRect(
+        Qt::LeftToRight, Qt::AlignCenter, janela->size().grownBy(quadro), area);
+    if (!area.contains(comQuadro.topLeft()))
+        comQuadro.moveTopLeft(area.topLeft());
     janela->setGeometry(comQuadro.marginsRemoved(quadro));
 }
 
@@ -107,7 +111,9 @@ void AreaDeTrabalho::AoRedimensionar()
         if (std::exchange(saindoDeEstado, false))
             Centrar(x11->Quadro());
     } else if (!x11->EmEstadoDoGerenciador()) {
+        // IceWM may have moved the window with the resize.
         janela->resize(janela->maximumSize());
+        Centrar(x11->Quadro());
     }
 }
 
