@@ -214,8 +214,7 @@ void frmPrincipal::PintarSaidas(bool desatualizadas)
     const QString porque = desatualizadas && escritos
         ? tr("Kept from earlier data: the data typed now give no result")
         : QString();
-    const bool eram = ui->txtRa->palette().color(QPalette::Text) == corDesatualizada;
-    if (escritos && desatualizadas != eram)
+    if (escritos && desatualizadas != SaidasDesatualizadas())
         Anunciar(this, desatualizadas ? porque : tr("The results follow the data typed now"));
     for (CaixaResultado *saida :
         {ui->txtRa, ui->txtRb, ui->txtMa, ui->txtMb, ui->txtVa, ui->txtVb}) {
@@ -223,6 +222,12 @@ void frmPrincipal::PintarSaidas(bool desatualizadas)
         saida->Explicar(porque.isEmpty() ? dicaDeCopia : porque + u'\n' + dicaDeCopia);
         Descrever(saida, porque);
     }
+}
+
+// As the boxes show the results: grey, or blue.
+bool frmPrincipal::SaidasDesatualizadas() const
+{
+    return ui->txtRa->palette().color(QPalette::Text) == corDesatualizada;
 }
 
 // One "A=5.00" line a result, as the window shows them: captions and texts.
@@ -239,11 +244,10 @@ void frmPrincipal::CopiarResultados()
             {ui->lbl9, ui->txtMb}, {ui->lbl10, ui->txtVa}, {ui->lbl11, ui->txtVb}})
         linhas += rotulo->text() + saida->text() + u'\n';
     QGuiApplication::clipboard()->setText(linhas);
-    // As the boxes show them: grey, or blue.
-    const bool desatualizados = ui->txtRa->palette().color(QPalette::Text) == corDesatualizada;
     Anunciar(this,
-        desatualizados ? tr("The six results, kept from earlier data, were copied to the clipboard")
-                       : tr("The six results were copied to the clipboard"));
+        SaidasDesatualizadas()
+            ? tr("The six results, kept from earlier data, were copied to the clipboard")
+            : tr("The six results were copied to the clipboard"));
 }
 
 void frmPrincipal::EscreverResultados(const ResultadoViga &r)

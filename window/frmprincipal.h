@@ -51,6 +51,7 @@ private:
     QString AvisoDeNumero() const;
     QString AvisoDeGrandeza() const;
     void PintarSaidas(bool desatualizadas);
+    bool SaidasDesatualizadas() const;
     void CopiarResultados();
     void EscreverResultados(const ResultadoViga &r);
     void Escrever(CaixaResultado *saida, float valor);

@@ -41,10 +41,7 @@ AreaDeTrabalho::AreaDeTrabalho(QWidget *janela) : janela(janela)
         wayland = std::make_unique<AreaDeTrabalhoWayland>(janela);
     janela->winId();
     // Given its size at a new DPI, the window grows from its top-left corner.
-    AcompanharDpiAoVivo(janela, [this] {
-        if (tela)
-            Centrar(x11 ? x11->Quadro() : QMargins());
-    });
+    AcompanharDpiAoVivo(janela, [this] { Centrar(x11 ? x11->Quadro() : QMargins()); });
 }
 
 AreaDeTrabalho::~AreaDeTrabalho() = default;
@@ -66,8 +63,11 @@ void AreaDeTrabalho::AoMostrar()
 // The client area's place, with the frame round it centred; Qt asks the window manager to keep
 // the client there (static gravity). Without a window manager the two are one. A frame larger
 // than the free area goes to its top-left corner, where the title bar and its buttons are seen.
+// Before the window is first shown it has no screen yet, and showing it centres it.
 void AreaDeTrabalho::Centrar(QMargins quadro)
 {
+    if (!tela)
+        return;
     const QRect area = tela->availableGeometry();
     QRect comQuadro = QStyle::alignedRect(
         Qt::LeftToRight, Qt::AlignCenter, janela->size().grownBy(quadro), area);
