@@ -6,9 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <array>
 #include <cmath>
-#include <functional>
+#include <optional>
 
 namespace {
 
@@ -36,24 +35,27 @@ QColor SelecaoLegivel(const QColor &desktop, const QColor &texto, const QColor &
     };
     if (legivel(desktop))
         return desktop;
-    const QColor hsv = desktop.toHsv();
-    const QColor hsl = desktop.toHsl();
-    const std::array<std::function<QColor(int)>, 3> caminhos{
-        [&](int v) { return QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), v); },
-        [&](int l) { return QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), l); },
-        [](int v) { return QColor::fromHsv(0, 0, v); }};
-    const std::array<int, 3> partidas{hsv.value(), hsl.lightness(), hsv.value()};
-    for (std::size_t caminho = 0; caminho < caminhos.size(); ++caminho) {
+    // The colour nearest the desktop's along one scale (0 to 255) that reads, if any.
+    const auto maisPerto = [&](int partida, const auto &cor) -> std::optional<QColor> {
         for (int passo = 1; passo <= 255; ++passo) {
-            for (const int nivel : {partidas[caminho] - passo, partidas[caminho] + passo}) {
-                if (nivel < 0 || nivel > 255)
-                    continue;
-                const QColor outra = caminhos[caminho](nivel).toRgb();
-                if (legivel(outra))
-                    return outra;
+            for (const int nivel : {partida - passo, partida + passo}) {
+                if (nivel >= 0 && nivel <= 255 && legivel(cor(nivel)))
+                    return cor(nivel);
             }
         }
-    }
+        return std::nullopt;
+    };
+    const QColor hsv = desktop.toHsv();
+    const QColor hsl = desktop.toHsl();
+    if (const auto porValor = maisPerto(hsv.value(),
+            [&](int v) { return QColor::fromHsv(hsv.hsvHue(), hsv.hsvSaturation(), v).toRgb(); }))
+        return *porValor;
+    if (const auto porLuz = maisPerto(hsl.lightness(),
+            [&](int l) { return QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), l).toRgb(); }))
+        return *porLuz;
+    if (const auto cinza
+        = maisPerto(hsv.value(), [](int v) { return QColor::fromHsv(0, 0, v).toRgb(); }))
+        return *cinza;
     return Qt::black;
 }
 
