@@ -351,6 +351,8 @@ void TstEdicaoAleatoria::edicoes_data()
 
     QTest::newRow("decimal point") << "C" << quint64(1) << true;
     QTest::newRow("decimal comma") << "pt_BR" << quint64(2) << true;
+    // A fresh seed that once found a redo leaving the cursor past a text it shortened.
+    QTest::newRow("redo past the end") << "C" << quint64(10779559496946819040ULL) << false;
     // A new seed every run explores further; VIGA_SEMENTE replays one that failed.
     const quint64 nova = qEnvironmentVariableIsSet("VIGA_SEMENTE")
         ? qEnvironmentVariable("VIGA_SEMENTE").toULongLong()

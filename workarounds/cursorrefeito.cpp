@@ -7,16 +7,17 @@
 void ManterCursorNoTexto(QLineEdit *caixa)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 12, 0)
-    QObject::connect(caixa, &QLineEdit::cursorPositionChanged, caixa, [caixa](int, int agora) {
-        if (agora > caixa->text().size())
+    // A redo may move the cursor past the end without a move of its own (the text shrinks under
+    // it), and emits textChanged even when the text is the same; the stale selection shows only
+    // once the box has text, which only a text change gives it. Both are put right on either.
+    const auto manter = [caixa] {
+        if (caixa->cursorPosition() > caixa->text().size())
             caixa->setCursorPosition(int(caixa->text().size()));
-    });
-    // A redo emits textChanged even when the text is the same; the stale selection shows only
-    // once the box has text, which only a text change gives it.
-    QObject::connect(caixa, &QLineEdit::textChanged, caixa, [caixa] {
         if (caixa->hasSelectedText() && caixa->selectionStart() < 0)
             caixa->deselect();
-    });
+    };
+    QObject::connect(caixa, &QLineEdit::cursorPositionChanged, caixa, manter);
+    QObject::connect(caixa, &QLineEdit::textChanged, caixa, manter);
 #else
     Q_UNUSED(caixa);
 #endif
